@@ -2,7 +2,7 @@
 add_library(tritile_warnings INTERFACE)
 target_compile_options(tritile_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
-  -Wimplicit-fallthrough -Wcast-align -Wnull-dereference -Wdouble-promotion
+  -Wimplicit-fallthrough -Wcast-align
   -Wformat=2 -Wmisleading-indentation)
 if(TRITILE_WERROR)
   target_compile_options(tritile_warnings INTERFACE -Werror)

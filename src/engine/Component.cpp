@@ -1,0 +1,53 @@
+#include "engine/Component.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace engine {
+
+World& Component::world() const { return gameObject_->world(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!awoken_ || !gameObject_->activeInHierarchy()) return;
+  if (enabled && !enabledNotified_) {
+    enabledNotified_ = true;
+    OnEnable();
+  } else if (!enabled && enabledNotified_) {
+    enabledNotified_ = false;
+    OnDisable();
+  }
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+
+TaskId Component::Invoke(std::function<void()> fn, float delaySeconds) {
+  return world().scheduler().Schedule(std::move(fn), delaySeconds, this);
+}
+
+void Component::CancelInvoke(TaskId id) { world().scheduler().Cancel(id); }
+
+void Component::StartCoroutine(Coroutine coroutine) {
+  world().scheduler().StartCoroutine(std::move(coroutine), this);
+}
+
+void Component::StopAllCoroutines() { world().scheduler().CancelAllOwnedBy(this); }
+
+void Component::On(std::string name, std::function<void()> handler) {
+  handlers_[std::move(name)] = [h = std::move(handler)](const EventArg&) { h(); };
+}
+
+void Component::OnWithArg(std::string name, std::function<void(const EventArg&)> handler) {
+  handlers_[std::move(name)] = std::move(handler);
+}
+
+bool Component::HandleMessage(std::string_view name, const EventArg& arg) {
+  auto it = handlers_.find(name);
+  if (it == handlers_.end()) return false;
+  auto handler = it->second;  // a handler may replace itself while it runs
+  handler(arg);
+  return true;
+}
+
+}  // namespace engine

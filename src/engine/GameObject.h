@@ -1,0 +1,165 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/EventArg.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class World;
+
+// A node of the scene tree: name, tag, object layer, active flag, a place
+// among its siblings, a local transform and its components.
+//
+// Positions: the canvas is 1080 x 1920 canvas units with the origin at its
+// centre and y up. Children of the canvas use canvas units; world positions
+// are in world units, 1 world unit = 192 canvas units (the canvas object is
+// scaled by 1/192). An object's `size` is its rectangle in local units,
+// centred on its position; images, raycasts and trigger boxes use it.
+//
+// Objects are created and destroyed only through the World. A parent owns
+// its children; destroying an object destroys its whole subtree at the end
+// of the frame.
+class GameObject final : public Tracked {
+ public:
+  GameObject(World& world, std::string name);
+  ~GameObject() override;
+
+  World& world() const { return *world_; }
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+
+  // Active state. Deactivating an object disables every component below it
+  // (OnDisable), reactivating enables them again (OnEnable, and Awake for
+  // components that never woke).
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+  bool isDestroying() const { return destroying_; }
+  bool isPersistent() const;
+
+  // Hierarchy.
+  GameObject* parent() const { return parent_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  GameObject* GetChild(int index) const;
+  // The direct child of that name (the first one), or nullptr.
+  GameObject* FindChild(std::string_view name) const;
+  // Follows a path of names joined by '/', "#k" after a name picking the
+  // k-th child of that name (0-based): "Board/Layer#2/Tile".
+  GameObject* Find(std::string_view path) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);  // clamped to the valid range
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  // Moves the object under `newParent` (nullptr: a root). With
+  // keepWorldPosition the world position, rotation and scale stay; without
+  // it the local values stay. Refused (returns false) when newParent is the
+  // object itself or one of its descendants.
+  bool SetParent(GameObject* newParent, bool keepWorldPosition = true);
+  bool IsChildOf(const GameObject* ancestor) const;
+  // The chain of names from the root, joined by '/'.
+  std::string Path() const;
+
+  // Transform.
+  Vec2 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+  Vec2 localScale() const { return localScale_; }
+  void SetLocalScale(Vec2 s) { localScale_ = s; }
+  void SetLocalScale(float s) { localScale_ = {s, s}; }
+  float localRotation() const { return localRotation_; }  // degrees, counter-clockwise
+  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  Vec2 size() const { return size_; }
+  void SetSize(Vec2 size) { size_ = size; }
+  Affine2 LocalMatrix() const;
+  Affine2 WorldMatrix() const;
+  Vec2 position() const;  // world position
+  void SetPosition(Vec2 worldPosition);
+  Vec2 lossyScale() const { return WorldMatrix().Scale(); }
+  // The object's rectangle in world units (ignores rotation).
+  Rect WorldRect() const;
+  Vec2 TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }
+  Vec2 InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
+
+  // Components.
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    return ref;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying()) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (includeInactive || activeInHierarchy()) {
+      if (auto* t = GetComponent<T>()) return t;
+    }
+    for (auto& child : children_) {
+      if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying()) out.push_back(t);
+    }
+    for (auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_) {
+      if (auto* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Calls the named handler on every component of this object that has one.
+  // Returns whether any did.
+  bool SendMessage(std::string_view name, const EventArg& arg = {});
+
+ private:
+  friend class World;
+  friend class Component;
+
+  void Attach(std::unique_ptr<Component> component);
+  void PropagateActivation(bool becameActive);
+  std::unique_ptr<GameObject> DetachChild(GameObject* child);
+
+  World* world_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool destroying_ = false;
+  bool persistent_ = false;  // marked on a root: survives scene loads
+  GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Vec2 localPosition_;
+  Vec2 localScale_{1.0f, 1.0f};
+  float localRotation_ = 0.0f;
+  Vec2 size_{100.0f, 100.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,279 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+#include "engine/services/DebugLog.h"
+#include "engine/services/KeyValueStore.h"
+
+namespace engine {
+
+World::World(Services services) : services_(services) {
+  scheduler_.SetErrorSink([this](const std::string& message) { Log("[Error] " + message); });
+}
+
+World::~World() {
+  tearingDown_ = true;
+  // Components see OnDestroy in a consistent world; deletion comes after.
+  for (auto& root : roots_) CallOnDestroy(*root);
+  roots_.clear();
+}
+
+void World::Log(std::string_view line) const {
+  if (services_.log) services_.log->Write(line);
+}
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& ref = *object;
+  if (parent) {
+    ref.parent_ = parent;
+    parent->children_.push_back(std::move(object));
+  } else {
+    roots_.push_back(std::move(object));
+  }
+  return ref;
+}
+
+GameObject& World::CreateCanvas(std::string name) {
+  GameObject& canvas = CreateObject(std::move(name));
+  canvas.SetLocalScale(1.0f / kCanvasUnitsPerWorldUnit);
+  canvas.SetSize({kCanvasWidth, kCanvasHeight});
+  return canvas;
+}
+
+GameObject& World::Instantiate(const Prefab& prefab, GameObject* parent) {
+  BuildScope scope(*this);
+  return prefab.build(*this, parent);
+}
+
+std::unique_ptr<GameObject> World::DetachRoot(GameObject* root) {
+  for (auto it = roots_.begin(); it != roots_.end(); ++it) {
+    if (it->get() == root) {
+      auto owned = std::move(*it);
+      roots_.erase(it);
+      return owned;
+    }
+  }
+  return nullptr;
+}
+
+void World::Destroy(GameObject* object) {
+  if (!object || object->destroying_) return;
+  struct Marker {
+    static void Mark(GameObject& o) {
+      o.destroying_ = true;
+      for (auto& c : o.components_) c->destroying_ = true;
+      for (auto& child : o.children_) Mark(*child);
+    }
+  };
+  Marker::Mark(*object);
+  pendingDestroyObjects_.emplace_back(object);
+}
+
+void World::Destroy(Component* component) {
+  if (!component || component->destroying_) return;
+  component->destroying_ = true;
+  pendingDestroyComponents_.emplace_back(component);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+  if (object.parent()) object.SetParent(nullptr, true);
+  object.persistent_ = true;
+}
+
+GameObject* World::Find(std::string_view path) const {
+  auto slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  // The first step names a root; "#k" picks among roots of an equal name.
+  int ordinal = 0;
+  if (auto hash = first.rfind('#'); hash != std::string_view::npos) {
+    std::string_view digits = first.substr(hash + 1);
+    if (!digits.empty() && std::all_of(digits.begin(), digits.end(), ::isdigit)) {
+      ordinal = std::stoi(std::string(digits));
+      first = first.substr(0, hash);
+    }
+  }
+  int seen = 0;
+  for (auto& root : roots_) {
+    if (root->name() == first && seen++ == ordinal) return rest.empty() ? root.get() : root->Find(rest);
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::FindAll(std::string_view nameOrTag) const {
+  std::vector<GameObject*> found;
+  ForEachInDrawOrder(
+      [&](GameObject& o) {
+        if (o.name() == nameOrTag || o.tag() == nameOrTag) found.push_back(&o);
+      },
+      false);
+  return found;
+}
+
+void World::RegisterComponent(Component& component) {
+  components_.emplace_back(&component);
+  if (!component.gameObject().activeInHierarchy()) return;  // wakes on activation
+  if (building()) {
+    QueueAwake(component);
+  } else {
+    WakeAndEnable(component);
+  }
+}
+
+void World::WakeAndEnable(Component& c) {
+  if (c.destroying_) return;
+  if (!c.awoken_) {
+    if (building()) {
+      QueueAwake(c);
+      return;
+    }
+    c.awoken_ = true;
+    c.Awake();
+  }
+  if (c.enabled_ && !c.enabledNotified_ && c.gameObject().activeInHierarchy()) {
+    c.enabledNotified_ = true;
+    c.OnEnable();
+  }
+}
+
+void World::FlushAwake() {
+  // Awake may create further components; they join the queue behind.
+  for (std::size_t i = 0; i < pendingAwake_.size(); ++i) {
+    Component* c = pendingAwake_[i].get();
+    if (c && !c->awoken_ && c->gameObject().activeInHierarchy()) WakeAndEnable(*c);
+  }
+  pendingAwake_.clear();
+}
+
+void World::RunSystems(FramePhase phase, float dt) {
+  for (std::size_t i = 0; i < systemOrder_.size(); ++i) {
+    if (systemOrder_[i]->phase == phase) systemOrder_[i]->system->Run(*this, dt);
+  }
+}
+
+void World::StartAndUpdate(float dt) {
+  // Only components that existed when the frame began take part.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i].get();
+    if (c && c->awoken_ && !c->started_ && !c->destroying_ && c->isActiveAndEnabled()) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i].get();
+    if (c && c->started_ && !c->destroying_ && c->isActiveAndEnabled()) c->Update(dt);
+  }
+}
+
+void World::Step(float dt) {
+  deltaTime_ = dt;
+  ++frameCount_;
+  RunSystems(FramePhase::Input, dt);
+  StartAndUpdate(dt);
+  scheduler_.RunDue(dt);
+  RunSystems(FramePhase::Animation, dt);
+  RunSystems(FramePhase::Triggers, dt);
+  ProcessDestroys();
+  LoadPendingScene();
+  CompactComponents();
+  if (services_.store) services_.store->Commit();
+}
+
+void World::CallOnDestroy(Component& c) {
+  if (c.enabledNotified_) {
+    c.enabledNotified_ = false;
+    c.OnDisable();
+  }
+  if (c.awoken_) {
+    c.awoken_ = false;  // never twice
+    c.OnDestroy();
+  }
+}
+
+void World::CallOnDestroy(GameObject& object) {
+  object.destroying_ = true;
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    object.components_[i]->destroying_ = true;
+    CallOnDestroy(*object.components_[i]);
+  }
+  for (std::size_t i = 0; i < object.children_.size(); ++i) CallOnDestroy(*object.children_[i]);
+}
+
+void World::Delete(GameObject& object) {
+  if (object.parent_) {
+    object.parent_->DetachChild(&object);  // the returned owner frees it
+  } else {
+    DetachRoot(&object);
+  }
+}
+
+void World::DestroyNow(GameObject& object) {
+  CallOnDestroy(object);
+  Delete(object);
+}
+
+void World::ProcessDestroys() {
+  // OnDestroy may destroy more; keep going until nothing is pending.
+  while (!pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty()) {
+    auto components = std::move(pendingDestroyComponents_);
+    pendingDestroyComponents_.clear();
+    for (auto& handle : components) {
+      if (Component* c = handle.get()) CallOnDestroy(*c);
+    }
+    for (auto& handle : components) {
+      if (Component* c = handle.get()) {
+        auto& list = c->gameObject_->components_;
+        std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      }
+    }
+
+    auto objects = std::move(pendingDestroyObjects_);
+    pendingDestroyObjects_.clear();
+    for (auto& handle : objects) {
+      if (GameObject* o = handle.get()) CallOnDestroy(*o);
+    }
+    // Everything of this round saw OnDestroy before anything is freed. An
+    // object may already be gone with an ancestor destroyed in the same round.
+    for (auto& handle : objects) {
+      if (GameObject* o = handle.get()) Delete(*o);
+    }
+  }
+}
+
+bool World::LoadScene(std::string_view name) {
+  if (!scenes_.Find(name)) {
+    Log("[Error] Unknown scene: " + std::string(name));
+    return false;
+  }
+  pendingScene_ = std::string(name);
+  return true;
+}
+
+void World::LoadPendingScene() {
+  if (pendingScene_.empty()) return;
+  std::string name = std::move(pendingScene_);
+  pendingScene_.clear();
+
+  std::vector<GameObject*> leaving;
+  for (auto& root : roots_) {
+    if (!root->persistent_) leaving.push_back(root.get());
+  }
+  for (GameObject* o : leaving) CallOnDestroy(*o);
+  for (GameObject* o : leaving) Delete(*o);
+  ProcessDestroys();  // whatever OnDestroy asked for
+
+  activeScene_ = name;
+  if (const auto* builder = scenes_.Find(name)) {
+    BuildScope scope(*this);
+    (*builder)(*this);
+  }
+}
+
+void World::CompactComponents() {
+  std::erase_if(components_, [](const Handle<Component>& h) { return !h; });
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+// One saved value: a key holds either a 32-bit integer or a text, never both.
+using StoredValue = std::variant<std::int32_t, std::string>;
+
+struct StoredEntry {
+  std::string key;
+  StoredValue value;
+};
+
+// The key-value store that holds all progress. Writes are visible to every
+// later read at once; Commit() makes them durable and is called by the frame
+// loop at least once per frame. Setting a key of the other kind replaces it.
+class KeyValueStore {
+ public:
+  virtual ~KeyValueStore() = default;
+
+  // The stored integer, or nothing when the key is missing or holds a text.
+  virtual std::optional<std::int32_t> FindInt(std::string_view key) const = 0;
+  // The stored text, or nothing when the key is missing or holds an integer.
+  virtual std::optional<std::string> FindString(std::string_view key) const = 0;
+  virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual void DeleteAll() = 0;
+  // Every entry, sorted by key (for the driver's dump and for tests).
+  virtual std::vector<StoredEntry> Entries() const = 0;
+  // Persists the writes made since the last commit. A no-op in memory.
+  virtual void Commit() {}
+};
+
+}  // namespace engine
