@@ -5,6 +5,8 @@
 #include <string_view>
 #include <map>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/Coroutine.h"
 #include "engine/EventArg.h"
 #include "engine/Handle.h"
@@ -57,11 +59,10 @@ class Component : public Tracked {
   void OnWithArg(std::string name, std::function<void(const EventArg&)> handler);
   bool HandleMessage(std::string_view name, const EventArg& arg);
 
-  // A short description of the component's key fields for the object dump.
+  // The component's name and key fields as the object dump and the driver's
+  // `get` show them; field names are the ones the game's design uses.
   virtual std::string TypeName() const { return "Component"; }
-  virtual void DescribeFields(std::function<void(std::string_view, std::string)> field) const {
-    (void)field;
-  }
+  virtual void DescribeFields(nlohmann::ordered_json& fields) const { (void)fields; }
 
  protected:
   virtual void Awake() {}

@@ -7,6 +7,12 @@
 
 namespace engine {
 
+namespace {
+// Frame times and delays are floats: three frames of 0.1 s must reach a task
+// due in 0.3 s even though the sums differ in the last bits.
+constexpr double kDueTolerance = 1e-6;
+}  // namespace
+
 Scheduler::~Scheduler() {
   for (auto& root : roots_) {
     if (root->top) root->top.destroy();
@@ -145,7 +151,8 @@ void Scheduler::RunDue(double dt) {
   const std::uint64_t limit = nextSequence_;
   // Walk in (due, order) order; tasks added while walking get sequence
   // numbers at or above `limit` and wait for the next frame.
-  for (auto it = tasks_.begin(); it != tasks_.end() && it->first.first <= now_;) {
+  const double dueBy = now_ + kDueTolerance;
+  for (auto it = tasks_.begin(); it != tasks_.end() && it->first.first <= dueBy;) {
     if (it->second.id >= limit || it->second.notBeforeFrame > frame_) {
       ++it;
       continue;
@@ -164,9 +171,9 @@ void Scheduler::RunDue(double dt) {
         Report(std::current_exception());
       }
     }
-    it = tasks_.lower_bound(Key{-1e300, 0});
     // Restart from the earliest task: the map may have changed under us.
-    while (it != tasks_.end() && it->first.first <= now_ &&
+    it = tasks_.begin();
+    while (it != tasks_.end() && it->first.first <= dueBy &&
            (it->second.id >= limit || it->second.notBeforeFrame > frame_)) {
       ++it;
     }

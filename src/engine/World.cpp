@@ -19,7 +19,7 @@ World::~World() {
 }
 
 void World::Log(std::string_view line) const {
-  if (services_.log) services_.log->Write(line);
+  if (services_.log) services_.log->WriteLine(line);
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
