@@ -13,9 +13,9 @@ struct Owner : Component {};
 
 class SchedulerTest : public ::testing::Test {
  protected:
+  std::vector<std::string> order;
   World world{Services{}};
   Owner& owner = world.CreateObject("Owner").AddComponent<Owner>();
-  std::vector<std::string> order;
 
   void Frames(int n, float dt = 0.1f) {
     for (int i = 0; i < n; ++i) world.Step(dt);

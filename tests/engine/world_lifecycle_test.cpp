@@ -13,8 +13,8 @@ using testing::Recorder;
 
 class WorldTest : public ::testing::Test {
  protected:
+  std::vector<std::string> journal;  // outlives the world, which journals its teardown
   World world{Services{}};
-  std::vector<std::string> journal;
 
   Recorder& Add(GameObject& o, const std::string& label) {
     return o.AddComponent<Recorder>(journal, label);
