@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/services/KeyValueStore.h"
+
+namespace tritile {
+
+// The game's view of the saved progress. Reads never fail: a missing key,
+// or one holding the other kind, gives the fallback. Writes are visible to
+// every later read at once; the frame loop makes them durable.
+class SaveStore {
+ public:
+  explicit SaveStore(engine::KeyValueStore& backing) : store(backing) {}
+
+  std::int32_t GetInt(std::string_view key) const { return GetInt(key, 0); }
+  std::int32_t GetInt(std::string_view key, std::int32_t fallback) const;
+  void SetInt(std::string_view key, std::int32_t value) { store.SetInt(key, value); }
+  std::string GetString(std::string_view key) const { return GetString(key, {}); }
+  std::string GetString(std::string_view key, std::string_view fallback) const;
+  void SetString(std::string_view key, std::string_view value) { store.SetString(key, value); }
+  bool HasKey(std::string_view key) const { return store.HasKey(key); }
+  // Only the debug button of the level scene wipes the progress.
+  void DeleteAll() { store.DeleteAll(); }
+
+ private:
+  engine::KeyValueStore& store;
+};
+
+}  // namespace tritile

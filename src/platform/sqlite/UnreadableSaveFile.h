@@ -1,0 +1,15 @@
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+
+namespace engine {
+
+// A save file that cannot be read is never deleted: it is renamed to
+// "<name>.unreadable-YYYYMMDD-HHMMSS" (local time, "-2", "-3" ... appended
+// when that name is taken), and its "-wal", "-shm" and "-journal" companions
+// follow it so that SQLite still sees them as one database. Returns the new
+// path of the file; throws std::filesystem::filesystem_error.
+std::filesystem::path MoveUnreadableSaveAside(const std::filesystem::path& file, std::time_t now);
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "platform/sqlite/SaveFileHelpers.h"
+#include "platform/sqlite/SqliteStore.h"
+#include "platform/sqlite/TempDirectory.h"
+#include "platform/sqlite/UnreadableSaveFile.h"
+
+namespace {
+
+using engine::SqliteStore;
+
+// Ways a save file turns out not to be ours; each writes such a file.
+struct UnreadableCase {
+  const char* what;
+  std::function<void(const std::filesystem::path&)> make;
+};
+
+void PrintTo(const UnreadableCase& unreadable, std::ostream* out) {
+  *out << unreadable.what;
+}
+
+void WriteRealSave(const std::filesystem::path& file) {
+  auto store = SqliteStore::Open(file).store;
+  for (int level = 1; level <= 2000; ++level) {
+    store->SetInt("Level" + std::to_string(level) + "Stars", level % 4);
+  }
+  store->Commit();
+}
+
+const UnreadableCase kUnreadableCases[] = {
+    {"garbage bytes",
+     [](const std::filesystem::path& file) {
+       tests::WriteBytes(file, std::string(5000, '\x5a') + "not a database");
+     }},
+    {"another program's database",
+     [](const std::filesystem::path& file) {
+       tests::RawDatabase raw(file);
+       raw.Execute(
+           "CREATE TABLE players (id INTEGER, name TEXT); INSERT INTO players VALUES (1, 'a')");
+     }},
+    {"a save of an unknown format version",
+     [](const std::filesystem::path& file) {
+       WriteRealSave(file);
+       tests::RawDatabase(file).Execute("PRAGMA user_version = 9");
+     }},
+    {"a truncated save",
+     [](const std::filesystem::path& file) {
+       WriteRealSave(file);
+       {
+         // Fold the log into the main file so the cut goes through real pages.
+         tests::RawDatabase raw(file);
+         raw.Execute("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode = DELETE");
+       }
+       const std::string bytes = tests::ReadBytes(file);
+       tests::WriteBytes(file, bytes.substr(0, bytes.size() / 2 + 100));
+     }},
+};
+
+class UnreadableSaveTest : public testing::TestWithParam<UnreadableCase> {
+ protected:
+  std::filesystem::path SaveFile() const { return directory.Path() / "save.db"; }
+  tests::TempDirectory directory;
+};
+
+TEST_P(UnreadableSaveTest, IsMovedAsideUntouchedAndANewSaveStarts) {
+  GetParam().make(SaveFile());
+  tests::WriteBytes(directory.Path() / "save.db-wal", "a log that belongs to it");
+  const std::string original = tests::ReadBytes(SaveFile());
+
+  auto opened = SqliteStore::Open(SaveFile());
+
+  std::filesystem::path kept;
+  for (const auto& file : tests::FilesStartingWith(directory.Path(), "save.db.unreadable-")) {
+    if (!file.string().ends_with("-wal") && !file.string().ends_with("-shm")) kept = file;
+  }
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(tests::ReadBytes(kept), original);
+  EXPECT_EQ(tests::ReadBytes(kept.string() + "-wal"), "a log that belongs to it");
+  ASSERT_TRUE(opened.message);
+  EXPECT_NE(opened.message->find(kept.string()), std::string::npos) << *opened.message;
+
+  ASSERT_TRUE(opened.store);
+  EXPECT_EQ(opened.store->File(), SaveFile());
+  EXPECT_TRUE(opened.store->Entries().empty());
+  opened.store->SetInt("Coins", 100);
+  opened.store.reset();
+  auto reopened = SqliteStore::Open(SaveFile());
+  EXPECT_FALSE(reopened.message);
+  EXPECT_EQ(reopened.store->FindInt("Coins"), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableSaveTest, testing::ValuesIn(kUnreadableCases),
+                         [](const auto& testInfo) {
+                           std::string name;
+                           for (const char* c = testInfo.param.what; *c; ++c) {
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           }
+                           return name;
+                         });
+
+TEST(UnreadableSaveFileTest, EarlierCopiesAreNeverOverwritten) {
+  tests::TempDirectory directory;
+  const auto file = directory.Path() / "save.db";
+  const char* previousTz = std::getenv("TZ");
+  const std::string savedTz = previousTz ? previousTz : "";
+  setenv("TZ", "UTC", 1);
+  tzset();
+  const std::time_t noonOnTheTwentyThird = 1798027262;  // 2026-12-23 12:01:02 UTC
+
+  std::vector<std::string> names;
+  for (const char* bytes : {"first", "second", "third"}) {
+    tests::WriteBytes(file, bytes);
+    names.push_back(engine::MoveUnreadableSaveAside(file, noonOnTheTwentyThird).filename());
+  }
+
+  if (previousTz) {
+    setenv("TZ", savedTz.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+  EXPECT_EQ(names, (std::vector<std::string>{"save.db.unreadable-20261223-120102",
+                                             "save.db.unreadable-20261223-120102-2",
+                                             "save.db.unreadable-20261223-120102-3"}));
+  EXPECT_EQ(tests::ReadBytes(directory.Path() / names[0]), "first");
+  EXPECT_EQ(tests::ReadBytes(directory.Path() / names[2]), "third");
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+}  // namespace
