@@ -1,0 +1,20 @@
+#include "platform/headless/HeadlessServices.h"
+
+namespace engine {
+
+Services HeadlessServices::services() {
+  Services bundle;
+  bundle.store = &store;
+  bundle.random = &random;
+  bundle.clock = &clock;
+  bundle.device = &device;
+  bundle.effects = &effects;
+  bundle.music = &music;
+  bundle.ads = &ads;
+  bundle.analytics = &analytics;
+  bundle.uris = &uris;
+  bundle.log = &log;
+  return bundle;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "platform/headless/RecordingEffectsPlayer.h"
+
+namespace engine {
+
+void RecordingEffectsPlayer::PlayOneShot(std::string_view clipPath) {
+  oneShots_.emplace_back(clipPath);
+}
+
+int RecordingEffectsPlayer::StartLoop(std::string_view clipPath) {
+  const int id = nextLoopId_++;
+  loops_.push_back({id, std::string(clipPath), true});
+  return id;
+}
+
+void RecordingEffectsPlayer::StopLoop(int loopId) {
+  for (Loop& loop : loops_) {
+    if (loop.id == loopId) loop.playing = false;
+  }
+}
+
+void RecordingEffectsPlayer::StopAll() {
+  for (Loop& loop : loops_) loop.playing = false;
+  ++stopAllCount_;
+}
+
+std::vector<std::string> RecordingEffectsPlayer::PlayingLoops() const {
+  std::vector<std::string> clips;
+  for (const Loop& loop : loops_) {
+    if (loop.playing) clips.push_back(loop.clip);
+  }
+  return clips;
+}
+
+void RecordingEffectsPlayer::ClearRecord() {
+  // Ids keep counting: a game that still holds an old loop id must not stop
+  // a new loop with it.
+  oneShots_.clear();
+  loops_.clear();
+  stopAllCount_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/services/EffectsPlayer.h"
+
+namespace engine {
+
+// A silent effects player that remembers what it was asked to play, so that
+// tests can hear the game without a sound card.
+class RecordingEffectsPlayer final : public EffectsPlayer {
+ public:
+  struct Loop {
+    int id = 0;
+    std::string clip;
+    bool playing = true;
+  };
+
+  void PlayOneShot(std::string_view clipPath) override;
+  int StartLoop(std::string_view clipPath) override;
+  void StopLoop(int loopId) override;
+  void StopAll() override;
+  void SetVolume(float volume) override { volume_ = volume; }
+  void SetMuted(bool muted) override { muted_ = muted; }
+
+  // Every one-shot in call order, also those since silenced by StopAll.
+  const std::vector<std::string>& oneShots() const { return oneShots_; }
+  // Every loop ever started, in start order.
+  const std::vector<Loop>& loops() const { return loops_; }
+  // The clips of the loops still playing, in start order.
+  std::vector<std::string> PlayingLoops() const;
+  int stopAllCount() const { return stopAllCount_; }
+  float volume() const { return volume_; }
+  bool muted() const { return muted_; }
+  // Forgets the record (not the volume or mute), e.g. between test steps.
+  void ClearRecord();
+
+ private:
+  std::vector<std::string> oneShots_;
+  std::vector<Loop> loops_;
+  int nextLoopId_ = 1;
+  int stopAllCount_ = 0;
+  float volume_ = 1.0f;
+  bool muted_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "platform/posix/SystemClock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace engine {
+
+double SystemClock::UtcTime() const {
+  // Since C++20 the system clock counts from 1970-01-01 00:00 UTC.
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration<double>(now).count();
+}
+
+int SystemClock::LocalOffsetMinutes() const {
+  // localtime_r need not look at TZ again; tzset makes a changed TZ count
+  // (and is cheap when nothing changed).
+  tzset();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (!localtime_r(&now, &local)) return 0;
+  // The offset is how far the local calendar reading is ahead of UTC; our
+  // own calendar arithmetic turns the reading back into seconds, so no
+  // library extension (tm_gmtoff, timegm) is needed.
+  const CivilTime civil{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                        local.tm_min,         local.tm_sec,     local.tm_wday};
+  const auto offsetSeconds = SecondsFromCivil(civil) - static_cast<std::int64_t>(now);
+  return static_cast<int>(offsetSeconds / 60);
+}
+
+}  // namespace engine

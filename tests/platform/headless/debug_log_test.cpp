@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "platform/headless/FileDebugLog.h"
+#include "platform/headless/MemoryDebugLog.h"
+
+namespace engine {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(MemoryDebugLogTest, TakeNewLinesReturnsOnlyWhatCameSinceTheLastTake) {
+  MemoryDebugLog log;
+  EXPECT_TRUE(log.TakeNewLines().empty());
+  log.WriteLine("[8.1] HideBanner()");
+  log.WriteLine("two");
+  EXPECT_EQ(log.TakeNewLines(), (Lines{"[8.1] HideBanner()", "two"}));
+  EXPECT_TRUE(log.TakeNewLines().empty());
+  log.WriteLine("three");
+  EXPECT_EQ(log.TakeNewLines(), (Lines{"three"}));
+  EXPECT_EQ(log.lines(), (Lines{"[8.1] HideBanner()", "two", "three"}));
+
+  log.Clear();
+  log.WriteLine("four");
+  EXPECT_EQ(log.TakeNewLines(), (Lines{"four"}));
+}
+
+TEST(FileDebugLogTest, AppendsLinesThatAreOnDiskAtOnce) {
+  tests::TempFolder folder;
+  const std::string path = folder.File("debug.log");
+  {
+    FileDebugLog log(path, false);
+    ASSERT_TRUE(log.IsFileOpen());
+    log.WriteLine("[Zentuva] 开始上报数据");
+    EXPECT_EQ(tests::TempFolder::Read(path), "[Zentuva] 开始上报数据\n");
+  }
+  FileDebugLog again(path, false);
+  again.WriteLine("second run");
+  EXPECT_EQ(tests::TempFolder::Read(path), "[Zentuva] 开始上报数据\nsecond run\n");
+}
+
+TEST(FileDebugLogTest, EchoesToStderrAndSurvivesAFileItCannotOpen) {
+  tests::TempFolder folder;
+  FileDebugLog log(folder.File("missing/debug.log"), true);
+  EXPECT_FALSE(log.IsFileOpen());
+  testing::internal::CaptureStderr();
+  log.WriteLine("still heard");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "still heard\n");
+}
+
+}  // namespace
+}  // namespace engine

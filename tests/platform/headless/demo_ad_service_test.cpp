@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/services/AdListener.h"
+#include "platform/headless/DemoAdService.h"
+#include "platform/headless/FakeDevice.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Writes every notification as one text, in order.
+class ListenerLog : public AdListener {
+ public:
+  void OnAdLoaded(AdFormat format, std::string_view placement) override {
+    events.push_back(Name(format) + " loaded " + std::string(placement));
+  }
+  void OnAdFailedToLoad(AdFormat format, std::string_view placement) override {
+    events.push_back(Name(format) + " failed " + std::string(placement));
+  }
+  void OnAdClosed(AdFormat format, std::string_view placement) override {
+    events.push_back(Name(format) + " closed " + std::string(placement));
+  }
+  void OnRewardEarned(std::string_view placement, const AdReward& reward) override {
+    events.push_back("reward " + std::string(placement) + " " + std::to_string(reward.amount) +
+                     " " + reward.type);
+  }
+
+  std::vector<std::string> events;
+
+ private:
+  static std::string Name(AdFormat format) {
+    return format == AdFormat::Rewarded ? "rewarded" : "interstitial";
+  }
+};
+
+class DemoAdServiceTest : public testing::Test {
+ protected:
+  DemoAdServiceTest() { ads.SetListener(&listener); }
+
+  void RunFrames(int count) {
+    for (int i = 0; i < count; ++i) ads.Advance(kFrame);
+  }
+  // Loads the placement and waits until its load time is over.
+  void LoadNow(AdFormat format, const char* placement) {
+    ads.Load(format, placement);
+    ads.Advance(settings.loadSeconds);
+  }
+
+  FakeDevice device;
+  DemoAdSettings settings{0.5f, 15.0f, 5.0f, {3, "coins"}};
+  DemoAdService ads{device, settings};
+  ListenerLog listener;
+};
+
+TEST_F(DemoAdServiceTest, LoadingTakesItsTimeAndNeverAnswersFromInsideLoad) {
+  ads.Load(AdFormat::Rewarded, "rv");
+  EXPECT_FALSE(ads.IsReady(AdFormat::Rewarded, "rv"));
+  ads.Advance(0.0f);
+  ads.Advance(0.49f);
+  EXPECT_TRUE(listener.events.empty());
+  ads.Advance(0.01f);
+  EXPECT_TRUE(ads.IsReady(AdFormat::Rewarded, "rv"));
+  EXPECT_FALSE(ads.IsReady(AdFormat::Interstitial, "rv"));
+  EXPECT_FALSE(ads.IsReady(AdFormat::Rewarded, "other"));
+  EXPECT_EQ(listener.events, (std::vector<std::string>{"rewarded loaded rv"}));
+
+  // A second load of a loaded placement keeps the ad and says nothing.
+  ads.Load(AdFormat::Rewarded, "rv");
+  ads.Advance(1.0f);
+  EXPECT_TRUE(ads.IsReady(AdFormat::Rewarded, "rv"));
+  EXPECT_EQ(listener.events.size(), 1u);
+}
+
+TEST_F(DemoAdServiceTest, RewardedAdWatchedToTheEndPaysThenCloses) {
+  LoadNow(AdFormat::Rewarded, "rv");
+  listener.events.clear();
+  ASSERT_TRUE(ads.Show(AdFormat::Rewarded, "rv"));
+  EXPECT_TRUE(ads.IsShowingFullScreen());
+  EXPECT_FALSE(ads.IsReady(AdFormat::Rewarded, "rv"));  // showing used it up
+
+  RunFrames(15 * 60 - 1);
+  EXPECT_TRUE(listener.events.empty());
+  EXPECT_GT(ads.SecondsLeft(), 0.0f);
+  RunFrames(1);
+  EXPECT_EQ(listener.events, (std::vector<std::string>{"reward rv 3 coins", "rewarded closed rv"}));
+  EXPECT_FALSE(ads.IsShowingFullScreen());
+  EXPECT_FALSE(ads.Show(AdFormat::Rewarded, "rv"));  // must be loaded again
+}
+
+TEST_F(DemoAdServiceTest, ClosingEarlyPaysNothing) {
+  LoadNow(AdFormat::Rewarded, "rv");
+  listener.events.clear();
+  ASSERT_TRUE(ads.Show(AdFormat::Rewarded, "rv"));
+  ads.Advance(14.9f);
+  ads.CloseAd();
+  ads.Advance(30.0f);
+  EXPECT_EQ(listener.events, (std::vector<std::string>{"rewarded closed rv"}));
+  EXPECT_FALSE(ads.IsShowingFullScreen());
+}
+
+TEST_F(DemoAdServiceTest, InterstitialCountsDownAndClosesWithoutReward) {
+  LoadNow(AdFormat::Interstitial, "int");
+  listener.events.clear();
+  EXPECT_FALSE(ads.Show(AdFormat::Rewarded, "int"));
+  ASSERT_TRUE(ads.Show(AdFormat::Interstitial, "int"));
+  EXPECT_EQ(ads.ShowingFormat(), AdFormat::Interstitial);
+  EXPECT_EQ(ads.ShowingPlacement(), "int");
+  ads.Advance(4.0f);
+  EXPECT_FLOAT_EQ(ads.SecondsLeft(), 1.0f);
+  ads.Advance(1.0f);
+  EXPECT_EQ(listener.events, (std::vector<std::string>{"interstitial closed int"}));
+}
+
+TEST_F(DemoAdServiceTest, OnlyOneFullScreenAdAtATime) {
+  LoadNow(AdFormat::Rewarded, "rv");
+  LoadNow(AdFormat::Interstitial, "int");
+  ASSERT_TRUE(ads.Show(AdFormat::Interstitial, "int"));
+  EXPECT_FALSE(ads.Show(AdFormat::Rewarded, "rv"));
+  EXPECT_TRUE(ads.IsReady(AdFormat::Rewarded, "rv"));
+  ads.CloseAd();
+  EXPECT_TRUE(ads.Show(AdFormat::Rewarded, "rv"));
+}
+
+TEST_F(DemoAdServiceTest, WithoutNetworkNothingLoadsAndLoadedAdsStay) {
+  LoadNow(AdFormat::Rewarded, "rv");
+  device.SetInternetReachable(false);
+  listener.events.clear();
+  ads.Load(AdFormat::Interstitial, "int");
+  ads.ShowBanner("banner", BannerSize::FullWidth);
+  ads.Advance(10.0f);
+  EXPECT_EQ(listener.events, (std::vector<std::string>{"interstitial failed int"}));
+  EXPECT_FALSE(ads.IsReady(AdFormat::Interstitial, "int"));
+  EXPECT_FALSE(ads.IsBannerVisible());
+  EXPECT_TRUE(ads.IsReady(AdFormat::Rewarded, "rv"));
+
+  // Back online, a new request loads.
+  device.SetInternetReachable(true);
+  LoadNow(AdFormat::Interstitial, "int");
+  EXPECT_TRUE(ads.IsReady(AdFormat::Interstitial, "int"));
+}
+
+TEST_F(DemoAdServiceTest, BannerAppearsOnceLoadedAndIsReplacedOrHidden) {
+  ads.ShowBanner("bottom", BannerSize::FullWidth);
+  EXPECT_FALSE(ads.IsBannerVisible());
+  ads.Advance(settings.loadSeconds);
+  EXPECT_TRUE(ads.IsBannerVisible());
+  EXPECT_EQ(ads.ShownBannerSize(), BannerSize::FullWidth);
+
+  ads.ShowBanner("plain", BannerSize::Standard);
+  EXPECT_FALSE(ads.IsBannerVisible());  // the new one loads first
+  ads.Advance(settings.loadSeconds);
+  EXPECT_EQ(ads.BannerPlacement(), "plain");
+  EXPECT_EQ(ads.ShownBannerSize(), BannerSize::Standard);
+
+  ads.HideBanner();
+  EXPECT_FALSE(ads.IsBannerVisible());
+  EXPECT_EQ(ads.BannerPlacement(), "");
+  EXPECT_TRUE(listener.events.empty());  // banners are not full-screen ads
+}
+
+// The game loads the next ad from the close notification and may show it
+// straight from a load notification.
+class ReloadingListener : public AdListener {
+ public:
+  explicit ReloadingListener(DemoAdService& service) : ads(service) {}
+  void OnAdLoaded(AdFormat format, std::string_view placement) override {
+    if (showOnLoad) shown = ads.Show(format, placement);
+  }
+  void OnAdClosed(AdFormat format, std::string_view placement) override {
+    ++closes;
+    ads.Load(format, placement);
+  }
+  void OnRewardEarned(std::string_view, const AdReward&) override { rewardFlag = true; }
+
+  DemoAdService& ads;
+  bool showOnLoad = false;
+  bool shown = false;
+  bool rewardFlag = false;
+  int closes = 0;
+};
+
+TEST_F(DemoAdServiceTest, ListenerMayCallTheServiceFromItsNotifications) {
+  ReloadingListener reloading(ads);
+  ads.SetListener(&reloading);
+  LoadNow(AdFormat::Rewarded, "rv");
+  ASSERT_TRUE(ads.Show(AdFormat::Rewarded, "rv"));
+  ads.Advance(15.0f);
+  EXPECT_TRUE(reloading.rewardFlag);
+  EXPECT_EQ(reloading.closes, 1);
+
+  reloading.showOnLoad = true;
+  ads.Advance(settings.loadSeconds);
+  EXPECT_TRUE(reloading.shown);
+  EXPECT_TRUE(ads.IsShowingFullScreen());
+  ads.CloseAd();
+  EXPECT_EQ(reloading.closes, 2);
+}
+
+TEST(DemoAdServiceSetup, InitializeIsRememberedAndNoListenerIsFine) {
+  FakeDevice device;
+  DemoAdService ads(device);
+  EXPECT_FALSE(ads.initialized());
+  ads.Initialize();
+  ads.Initialize();
+  EXPECT_TRUE(ads.initialized());
+  ads.Load(AdFormat::Rewarded, "rv");
+  ads.Advance(ads.settings().loadSeconds);
+  ASSERT_TRUE(ads.Show(AdFormat::Rewarded, "rv"));
+  ads.Advance(ads.settings().rewardedSeconds);
+  EXPECT_FALSE(ads.IsShowingFullScreen());
+}
+
+}  // namespace
+}  // namespace engine
