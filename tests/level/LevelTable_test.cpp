@@ -1,0 +1,148 @@
+#include "level/LevelTable.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "level/LevelDataError.h"
+#include "level/LevelLayoutDecoder.h"
+#include "level/TileTypesTable.h"
+
+namespace tritile {
+namespace {
+
+// A full table of small, distinct layouts: level n puts three tiles on
+// layer 1 at columns 0 to 2 of row n mod 9, then one more layer.
+LevelTable SmallTable() {
+  LevelTable table;
+  for (int level = 1; level <= LevelTable::levelCount; ++level) {
+    const int row = level % 9;
+    std::string text = "11" + std::to_string(0) + std::to_string(row) + ",111" + std::to_string(row) +
+                       ",112" + std::to_string(row);
+    text += "," + std::to_string(2000 + 300 + (level / 9 % 7) * 10 + row) + ",2" + "36" +
+            std::to_string(row) + ",2" + "35" + std::to_string(row);
+    table.SetLevel(level, text, level % 2 ? 0.5f : -1.5f);
+  }
+  return table;
+}
+
+std::string Written(const LevelTable& table) {
+  std::ostringstream out;
+  table.Write(out);
+  return out.str();
+}
+
+TEST(LevelTable, WritesAndLoadsEveryEntryUnchanged) {
+  const LevelTable original = SmallTable();
+  std::istringstream in(Written(original));
+  LevelTable loaded;
+  EXPECT_TRUE(loaded.Load(in).empty());
+  EXPECT_EQ(loaded.mapStr, original.mapStr);
+  EXPECT_EQ(loaded.centreCorrections, original.centreCorrections);
+  EXPECT_EQ(loaded.mapStr.size(), 1601u);
+  EXPECT_EQ(loaded.mapStr[0], "");
+  EXPECT_EQ(loaded.CentreCorrection(7), 0.5f);
+  EXPECT_EQ(loaded.CentreCorrection(8), -1.5f);
+}
+
+TEST(LevelTable, AMissingFileIsReportedAndLeavesAnEmptyTable) {
+  LevelTable table;
+  const auto issues = table.LoadFile("/nonexistent/levels.txt");
+  ASSERT_EQ(issues.size(), 1u);
+  EXPECT_EQ(issues[0].level, 0);
+  EXPECT_EQ(issues[0].text, "/nonexistent/levels.txt");
+  EXPECT_EQ(table.mapStr.size(), 1601u);
+}
+
+TEST(LevelTable, AnUnknownVersionIsRefusedWhole) {
+  std::string text = Written(SmallTable());
+  text.replace(0, text.find('\n'), "tritile-level-table 2");
+  std::istringstream in(text);
+  LevelTable table;
+  const auto issues = table.Load(in);
+  ASSERT_EQ(issues.size(), 1u);
+  EXPECT_EQ(issues[0].text, "tritile-level-table 2");
+  EXPECT_EQ(table.mapStr[1], "");
+}
+
+TEST(LevelTable, ATruncatedFileKeepsWhatItHolds) {
+  const LevelTable original = SmallTable();
+  const std::string text = Written(original);
+  // Cut in the middle of the line of level 700.
+  const size_t cut = text.find("\n700 ") + 12;
+  std::istringstream in(text.substr(0, cut));
+  LevelTable table;
+  const auto issues = table.Load(in);
+  ASSERT_FALSE(issues.empty());
+  EXPECT_NE(issues.back().message.find("ends early"), std::string::npos);
+  EXPECT_EQ(issues.back().level, 701);
+  for (int level = 1; level < 700; ++level) ASSERT_EQ(table.mapStr[level], original.mapStr[level]);
+  EXPECT_EQ(table.mapStr[701], "");
+}
+
+TEST(LevelTable, ABadEntryIsReportedAndTheRestStaysUsable) {
+  const LevelTable original = SmallTable();
+  std::string text = Written(original);
+  const std::string good = "\n12 " + std::string("-1.5 ") + original.mapStr[12] + "\n";
+  const size_t at = text.find(good);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, good.size(), "\n12 -1.5 1102,1112,1122,2312,23x2,2352\n");
+  const std::string badCorrection = "\n13 +0.5 ";
+  text.replace(text.find(badCorrection), badCorrection.size(), "\n13 +0.3 ");
+  std::istringstream in(text);
+  LevelTable table;
+  const auto issues = table.Load(in);
+  ASSERT_EQ(issues.size(), 2u);
+  EXPECT_EQ(issues[0].level, 12);
+  EXPECT_EQ(issues[0].text, "1102,1112,1122,2312,23x2,2352");
+  EXPECT_EQ(issues[0].message, "Level 12: tile code \"23x2\" is not a number");
+  EXPECT_EQ(issues[1].level, 13);
+  EXPECT_EQ(issues[1].text, "+0.3");
+  EXPECT_EQ(table.mapStr[13], original.mapStr[13]);
+  EXPECT_EQ(table.CentreCorrection(13), 0.0f);
+  // The broken layout is kept as written, so its level fails when built.
+  EXPECT_THROW(LevelLayoutDecoder::Decode(12, table.mapStr[12]), LevelDataError);
+  EXPECT_EQ(table.mapStr[11], original.mapStr[11]);
+  EXPECT_EQ(table.mapStr[14], original.mapStr[14]);
+  EXPECT_EQ(table.mapStr[1600], original.mapStr[1600]);
+}
+
+TEST(LevelTable, OutOfOrderAndRepeatedLinesAreReported) {
+  std::string text = Written(SmallTable());
+  const size_t line5 = text.find("\n5 ");
+  const size_t line6 = text.find("\n6 ");
+  const std::string five = text.substr(line5, line6 - line5);
+  text.insert(text.find("\n9 "), five);  // level 5 again after level 8
+  std::istringstream in(text);
+  LevelTable table;
+  const auto issues = table.Load(in);
+  ASSERT_EQ(issues.size(), 1u);
+  EXPECT_EQ(issues[0].level, 5);
+  EXPECT_NE(issues[0].message.find("expected level 9"), std::string::npos);
+}
+
+TEST(TileTypesTable, WritesLoadsAndReportsATruncatedFile) {
+  TileTypesTable original;
+  for (int level = 1; level <= TileTypesTable::levelCount; ++level) {
+    original.tileTypesOfEachLevel[level] = 3 + level % 10;
+  }
+  std::ostringstream out;
+  original.Write(out);
+  std::istringstream whole(out.str());
+  TileTypesTable loaded;
+  EXPECT_TRUE(loaded.Load(whole).empty());
+  EXPECT_EQ(loaded.tileTypesOfEachLevel, original.tileTypesOfEachLevel);
+
+  const std::string text = out.str();
+  std::istringstream cut(text.substr(0, text.find("\n900 ")));
+  TileTypesTable partial;
+  const auto issues = partial.Load(cut);
+  ASSERT_EQ(issues.size(), 1u);
+  EXPECT_EQ(issues[0].level, 900);
+  EXPECT_EQ(partial.tileTypesOfEachLevel[899], original.tileTypesOfEachLevel[899]);
+  EXPECT_EQ(partial.tileTypesOfEachLevel[900], TileTypesTable::fallbackCount);
+}
+
+}  // namespace
+}  // namespace tritile
