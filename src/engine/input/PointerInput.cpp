@@ -1,0 +1,100 @@
+#include "engine/input/PointerInput.h"
+
+#include <utility>
+
+#include "engine/World.h"
+#include "engine/input/PointerTarget.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+namespace {
+
+bool IsLive(const Component& c) { return c.isActiveAndEnabled() && !c.isDestroying(); }
+
+bool CatchesPointer(const GameObject& object) {
+  bool targetComponent = false;
+  for (const auto& c : object.components()) {
+    if (auto* graphic = dynamic_cast<const Graphic*>(c.get()); graphic && graphic->CatchesPointer()) {
+      return true;
+    }
+    if (dynamic_cast<const PointerTarget*>(c.get()) && IsLive(*c)) targetComponent = true;
+  }
+  return targetComponent && CanvasGroup::AlphaAt(object) > 0.0f &&
+         CanvasGroup::BlocksRaycastsAt(object);
+}
+
+bool HandlesPointer(const GameObject& object) {
+  for (const auto& c : object.components()) {
+    bool handler = dynamic_cast<const Button*>(c.get()) || dynamic_cast<const PointerTarget*>(c.get());
+    if (handler && IsLive(*c)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Vec2 PointerInput::CanvasToWorld(Vec2 canvasPoint) {
+  return canvasPoint / World::kCanvasUnitsPerWorldUnit;
+}
+
+Vec2 PointerInput::WorldToCanvas(Vec2 worldPoint) {
+  return worldPoint * World::kCanvasUnitsPerWorldUnit;
+}
+
+Vec2 PointerInput::CanvasPointOf(const GameObject& object) {
+  return WorldToCanvas(object.WorldRect().center);
+}
+
+PointerHit PointerInput::Raycast(const World& world, Vec2 canvasPoint) {
+  Vec2 worldPoint = CanvasToWorld(canvasPoint);
+  GameObject* top = nullptr;
+  world.ForEachInDrawOrder([&](GameObject& object) {
+    if (!object.isDestroying() && object.WorldRect().Contains(worldPoint) && CatchesPointer(object)) {
+      top = &object;
+    }
+  });
+
+  PointerHit hit;
+  if (!top) return hit;
+  hit.target = top;
+  hit.outcome = PointerHit::Outcome::Unhandled;
+  for (GameObject* o = top; o; o = o->parent()) {
+    if (!HandlesPointer(*o)) continue;
+    hit.receiver = o;
+    bool open = CanvasGroup::InteractableAt(*o);
+    if (auto* button = o->GetComponent<Button>(); button && IsLive(*button) && !button->interactable()) {
+      open = false;
+    }
+    hit.outcome = open ? PointerHit::Outcome::Delivered : PointerHit::Outcome::Swallowed;
+    break;
+  }
+  return hit;
+}
+
+PointerHit PointerInput::PressNow(World& world, Vec2 canvasPoint) {
+  PointerHit hit = Raycast(world, canvasPoint);
+  if (hit.outcome != PointerHit::Outcome::Delivered) return hit;
+  GameObject& receiver = *hit.receiver;
+  // Index loop: a handler may add components to the object.
+  for (std::size_t i = 0; i < receiver.components().size(); ++i) {
+    Component* c = receiver.components()[i].get();
+    if (!IsLive(*c)) continue;
+    if (auto* button = dynamic_cast<Button*>(c)) {
+      button->Click();
+    } else if (auto* target = dynamic_cast<PointerTarget*>(c)) {
+      target->OnPointerDown();
+    }
+  }
+  return hit;
+}
+
+void PointerInput::Run(World& world, float dt) {
+  (void)dt;
+  // Presses queued while these are handled wait for the next frame.
+  std::vector<Vec2> presses = std::exchange(queue_, {});
+  for (Vec2 press : presses) PressNow(world, press);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/FrameSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/input/PointerHit.h"
+
+namespace engine {
+
+class World;
+
+// Pointer presses. Get it with world.System<PointerInput>(FramePhase::Input).
+//
+// Points are in canvas units: origin at the canvas centre, y up, the canvas
+// 1080 x 1920 (World::kCanvasUnitsPerWorldUnit canvas units per world unit).
+// A queued press is delivered in the Input phase of the next World::Step,
+// before any Update, and is raycast against the scene as it stands then.
+//
+// Raycast: among the objects drawn at the point (World::ForEachInDrawOrder,
+// later drawn = on top), the topmost raycast target wins. A raycast target is
+// an object with an enabled, visible Image or Text whose raycastTarget is on,
+// or an enabled component implementing PointerTarget (whose object is not
+// under a canvas group with alpha 0 or blocksRaycasts off). Inactive objects
+// and objects being destroyed are never hit. The press then goes to the
+// nearest Button or PointerTarget on the target or its ancestors; if that is
+// a non-interactable button, or a canvas group above turns interaction off,
+// the press is swallowed there. So a full-screen popup backdrop image catches
+// every press that misses the popup's buttons and the board below never sees
+// it.
+class PointerInput : public FrameSystem {
+ public:
+  void Press(Vec2 canvasPoint) { queue_.push_back(canvasPoint); }
+  // Delivers a press at once, outside the frame loop (tests, tools).
+  PointerHit PressNow(World& world, Vec2 canvasPoint);
+  int pendingPresses() const { return static_cast<int>(queue_.size()); }
+
+  // What a press at the point would reach, without delivering it.
+  static PointerHit Raycast(const World& world, Vec2 canvasPoint);
+  // The canvas point at the centre of the object's rectangle, for tapping
+  // an object by name.
+  static Vec2 CanvasPointOf(const GameObject& object);
+  static Vec2 CanvasToWorld(Vec2 canvasPoint);
+  static Vec2 WorldToCanvas(Vec2 worldPoint);
+
+  void Run(World& world, float dt) override;
+
+ private:
+  std::vector<Vec2> queue_;
+};
+
+}  // namespace engine
