@@ -208,10 +208,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 bool GameObject::SendMessage(std::string_view name, const EventArg& arg) {
+  // A handler may free the text `name` points into (a clip, a button).
+  const std::string message(name);
+  const EventArg argument = arg;
   bool handled = false;
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
-    if (!c.isDestroying()) handled = c.HandleMessage(name, arg) || handled;
+    if (!c.isDestroying()) handled = c.HandleMessage(message, argument) || handled;
   }
   return handled;
 }
