@@ -1,0 +1,362 @@
+#include "app/driver/DriverSession.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "app/bot/LevelBot.h"
+#include "app/driver/CommandLine.h"
+#include "engine/ObjectDump.h"
+#include "engine/input/PointerInput.h"
+#include "engine/ui/Button.h"
+#include "engine/services/KeyValueStore.h"
+#include "platform/sqlite/SqliteStore.h"
+#include "scenes/GameSetup.h"
+
+namespace tritile {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Ok() { return Json{{"ok", true}}; }
+
+template <class Number>
+Number ParseNumber(const std::string& text, std::string_view what) {
+  Number value{};
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size()) {
+    throw std::invalid_argument("bad " + std::string(what) + ": " + text);
+  }
+  return value;
+}
+
+double ParseSeconds(const std::string& text) {
+  std::size_t used = 0;
+  double seconds = 0;
+  try {
+    seconds = std::stod(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != text.size() || !std::isfinite(seconds) || seconds < 0) {
+    throw std::invalid_argument("bad seconds: " + text);
+  }
+  return seconds;
+}
+
+void ExpectEnd(CommandLine& words) {
+  if (!words.AtEnd()) throw std::invalid_argument("unexpected text: " + words.Remainder());
+}
+
+Json ValueJson(const engine::StoredValue& value) {
+  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
+  return std::get<std::string>(value);
+}
+
+}  // namespace
+
+DriverSession::DriverSession(const Options& options)
+    : headless_(std::make_unique<engine::HeadlessServices>(options.seed)) {
+  engine::Services services = headless_->services();
+  if (options.dataDir) {
+    auto opened = engine::SqliteStore::OpenInDirectory(*options.dataDir);
+    persistentStore_ = std::move(opened.store);
+    startupMessage_ = opened.message;
+    services.store = persistentStore_.get();
+  }
+  world_ = std::make_unique<engine::World>(services);
+  if (startupMessage_) world_->Log(*startupMessage_);
+  SetUpGame(*world_);
+
+  handlers_ = {
+      {"seed", [this](CommandLine& w) { return Seed(w); }},
+      {"clock", [this](CommandLine& w) { return ClockCommand(w); }},
+      {"store", [this](CommandLine& w) { return Store(w); }},
+      {"scene", [this](CommandLine& w) { return Scene(w); }},
+      {"advance", [this](CommandLine& w) { return Advance(w); }},
+      {"frames", [this](CommandLine& w) { return Frames(w); }},
+      {"tap", [this](CommandLine& w) { return Tap(w); }},
+      {"press", [this](CommandLine& w) { return Press(w); }},
+      {"get", [this](CommandLine& w) { return Get(w); }},
+      {"find", [this](CommandLine& w) { return Find(w); }},
+      {"dump", [this](CommandLine& w) { return Dump(w); }},
+      {"log", [this](CommandLine& w) { return Log(w); }},
+      {"quit", [this](CommandLine& w) { return Quit(w); }},
+      {"bot", [this](CommandLine& w) { return Bot(w); }},
+  };
+}
+
+DriverSession::~DriverSession() {
+  // The world's components may still write on their way out.
+  world_.reset();
+  if (persistentStore_) persistentStore_->Commit();
+}
+
+engine::KeyValueStore& DriverSession::store() const { return *world_->services().store; }
+
+std::string DriverSession::Execute(std::string_view line) {
+  Json answer;
+  try {
+    CommandLine words(line);
+    if (words.AtEnd()) {
+      answer = Json{{"error", "empty command"}};
+    } else {
+      answer = Dispatch(words);
+    }
+  } catch (const std::exception& e) {
+    answer = Json{{"error", e.what()}};
+  }
+  // Texts from saves or scenes may hold broken UTF-8: never let them stop
+  // the answer.
+  return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+DriverSession::Answer DriverSession::Dispatch(CommandLine& words) {
+  std::string command = words.Required("command");
+  auto it = handlers_.find(command);
+  if (it == handlers_.end()) throw std::invalid_argument("unknown command: " + command);
+  return it->second(words);
+}
+
+DriverSession::Answer DriverSession::Seed(CommandLine& words) {
+  auto seed = ParseNumber<std::uint64_t>(words.Required("seed"), "seed");
+  ExpectEnd(words);
+  headless_->random.Seed(seed);
+  return Ok();
+}
+
+DriverSession::Answer DriverSession::ClockCommand(CommandLine& words) {
+  std::string what = words.Required("utc or tz");
+  std::string value = words.Required("value");
+  ExpectEnd(words);
+  if (what == "utc") {
+    headless_->clock.SetUtcTime(static_cast<double>(ParseNumber<std::int64_t>(value, "seconds")));
+  } else if (what == "tz") {
+    int minutes = ParseNumber<int>(value, "minutes");
+    if (minutes < -24 * 60 || minutes > 24 * 60) throw std::invalid_argument("bad offset: " + value);
+    headless_->clock.SetLocalOffsetMinutes(minutes);
+  } else {
+    throw std::invalid_argument("clock takes utc or tz, not " + what);
+  }
+  return Json{{"utc", headless_->clock.UtcSeconds()},
+              {"tz", headless_->clock.LocalOffsetMinutes()}};
+}
+
+DriverSession::Answer DriverSession::Store(CommandLine& words) {
+  std::string op = words.Required("store operation");
+  if (op == "set") {
+    std::string key = words.Required("key");
+    std::string kind = words.Required("kind");
+    if (kind == "int") {
+      auto value = ParseNumber<std::int32_t>(words.Required("value"), "integer");
+      ExpectEnd(words);
+      store().SetInt(key, value);
+    } else if (kind == "str") {
+      store().SetString(key, words.Remainder());
+    } else {
+      throw std::invalid_argument("kind must be int or str, not " + kind);
+    }
+    return Ok();
+  }
+  if (op == "get" || op == "has") {
+    std::string key = words.Required("key");
+    ExpectEnd(words);
+    if (op == "has") return Json{{"has", store().HasKey(key)}};
+    Json answer{{"key", key}};
+    if (auto i = store().FindInt(key)) {
+      answer["kind"] = "int";
+      answer["value"] = *i;
+    } else if (auto s = store().FindString(key)) {
+      answer["kind"] = "str";
+      answer["value"] = *s;
+    } else {
+      answer["kind"] = "missing";
+    }
+    return answer;
+  }
+  ExpectEnd(words);
+  if (op == "delete-all") {
+    store().DeleteAll();
+    return Ok();
+  }
+  if (op == "dump") {
+    Json entries = Json::object();
+    for (auto& entry : store().Entries()) entries[entry.key] = ValueJson(entry.value);
+    return Json{{"entries", std::move(entries)}};
+  }
+  throw std::invalid_argument("unknown store operation: " + op);
+}
+
+DriverSession::Answer DriverSession::Scene(CommandLine& words) {
+  std::string op = words.Required("scene operation");
+  if (op == "name") {
+    ExpectEnd(words);
+    return Json{{"scene", world_->activeSceneName()}};
+  }
+  if (op != "load") throw std::invalid_argument("unknown scene operation: " + op);
+  std::string name = words.Required("scene name");
+  ExpectEnd(words);
+  if (!world_->LoadScene(name)) throw std::invalid_argument("unknown scene: " + name);
+  Step(1);  // the load happens at the end of this frame
+  return Json{{"scene", world_->activeSceneName()}};
+}
+
+void DriverSession::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    headless_->clock.Advance(kFrameSeconds);
+    world_->Step(kFrameSeconds);
+  }
+}
+
+DriverSession::Answer DriverSession::Advance(CommandLine& words) {
+  double seconds = ParseSeconds(words.Required("seconds"));
+  ExpectEnd(words);
+  if (seconds > 24 * 3600) throw std::invalid_argument("advance at most a day at a time");
+  int frames = static_cast<int>(std::lround(seconds / kFrameSeconds));
+  Step(frames);
+  return Json{{"frames", frames}, {"time", world_->time()}};
+}
+
+DriverSession::Answer DriverSession::Frames(CommandLine& words) {
+  int frames = ParseNumber<int>(words.Required("frame count"), "frame count");
+  ExpectEnd(words);
+  if (frames < 0 || frames > 24 * 3600 * 60) throw std::invalid_argument("bad frame count");
+  Step(frames);
+  return Json{{"frames", frames}, {"time", world_->time()}};
+}
+
+engine::GameObject& DriverSession::Resolve(const std::string& path) const {
+  engine::GameObject* object = world_->Find(path);
+  if (!object) throw std::invalid_argument("no object at " + path);
+  return *object;
+}
+
+DriverSession::Answer DriverSession::Get(CommandLine& words) {
+  std::string path = words.Required("path");
+  std::string field = words.Required("COMPONENT.FIELD");
+  ExpectEnd(words);
+  auto dot = field.find('.');
+  if (dot == std::string::npos) throw std::invalid_argument("expected COMPONENT.FIELD: " + field);
+  engine::GameObject& object = Resolve(path);
+  Json fields = engine::ObjectDump::ComponentFields(object, field.substr(0, dot));
+  if (fields.is_null()) throw std::invalid_argument("no component " + field.substr(0, dot) + " at " + path);
+  std::string name = field.substr(dot + 1);
+  if (!fields.contains(name)) throw std::invalid_argument("no field " + field + " at " + path);
+  return Json{{"value", fields[name]}};
+}
+
+DriverSession::Answer DriverSession::Find(CommandLine& words) {
+  std::string nameOrTag = words.Required("name or tag");
+  ExpectEnd(words);
+  Json paths = Json::array();
+  for (engine::GameObject* o : world_->FindAll(nameOrTag)) paths.push_back(o->Path());
+  return Json{{"paths", std::move(paths)}};
+}
+
+DriverSession::Answer DriverSession::Dump(CommandLine& words) {
+  auto path = words.Next();
+  ExpectEnd(words);
+  if (path) return engine::ObjectDump::Object(Resolve(*path));
+  return Json{{"roots", engine::ObjectDump::Roots(*world_)}};
+}
+
+DriverSession::Answer DriverSession::Log(CommandLine& words) {
+  ExpectEnd(words);
+  Json lines = Json::array();
+  for (auto& line : headless_->log.TakeNewLines()) lines.push_back(line);
+  return Json{{"lines", std::move(lines)}};
+}
+
+DriverSession::Answer DriverSession::Quit(CommandLine& words) {
+  ExpectEnd(words);
+  finished_ = true;
+  return Ok();
+}
+
+DriverSession::Answer DriverSession::Tap(CommandLine& words) {
+  std::string path = words.Required("path");
+  ExpectEnd(words);
+  engine::GameObject& object = Resolve(path);
+  engine::Vec2 point = engine::PointerInput::CanvasPointOf(object);
+  engine::PointerHit hit = engine::PointerInput::Raycast(*world_, point);
+  world_->System<engine::PointerInput>(engine::FramePhase::Input).Press(point);
+  Step(1);  // the press is delivered at the start of this frame
+  static const char* const kOutcomes[] = {"missed", "unhandled", "swallowed", "delivered"};
+  Json answer = Ok();
+  answer["hit"] = hit.target ? Json(hit.target->Path()) : Json(nullptr);
+  answer["outcome"] = kOutcomes[static_cast<int>(hit.outcome)];
+  return answer;
+}
+
+DriverSession::Answer DriverSession::Press(CommandLine& words) {
+  std::string path = words.Required("path");
+  ExpectEnd(words);
+  engine::GameObject& object = Resolve(path);
+  auto* button = object.GetComponent<engine::Button>();
+  if (!button) throw std::invalid_argument("no button at " + path);
+  if (!button->Click()) throw std::invalid_argument("the button at " + path + " is not interactable");
+  Step(1);
+  return Ok();
+}
+
+DriverSession::Answer DriverSession::BotLevel(int level) {
+  engine::KeyValueStore& s = store();
+  s.SetInt("CurrentLevel", level);
+  if (s.FindInt("HighestLevel").value_or(0) < level) s.SetInt("HighestLevel", level);
+  s.SetInt("CurrentLevelLostTimes", 0);
+  world_->LoadScene("GameScene");
+  Step(1);
+  LevelBot::Result r = LevelBot::Play(
+      *world_, kFrameSeconds, [this] { headless_->clock.Advance(kFrameSeconds); });
+  Json answer{{"level", level}, {"result", r.outcome}, {"taps", r.taps},
+              {"seconds", std::round(r.seconds * 100) / 100}, {"tilesLeft", r.tilesLeft}};
+  if (!r.error.empty()) answer["error"] = r.error;
+  return answer;
+}
+
+DriverSession::Answer DriverSession::Bot(CommandLine& words) {
+  std::string mode = words.Required("level or sweep");
+  auto level = [](const std::string& text) {
+    int n = ParseNumber<int>(text, "level");
+    if (n < 1 || n > 1599) throw std::invalid_argument("level must be 1 to 1599: " + text);
+    return n;
+  };
+  int from = level(words.Required("level"));
+  int to = from;
+  if (mode == "sweep") {
+    to = level(words.Required("last level"));
+    if (to < from) throw std::invalid_argument("the sweep's last level comes before its first");
+  } else if (mode != "level") {
+    throw std::invalid_argument("bot takes level or sweep, not " + mode);
+  }
+  if (auto option = words.Next()) {
+    if (*option != "seed") throw std::invalid_argument("unexpected text: " + *option);
+    headless_->random.Seed(ParseNumber<std::uint64_t>(words.Required("seed"), "seed"));
+  }
+  ExpectEnd(words);
+  if (mode == "level") return BotLevel(from);
+
+  std::map<std::string, int> outcomes;
+  Json failures = Json::array();
+  long taps = 0;
+  double seconds = 0;
+  for (int n = from; n <= to; ++n) {
+    Json one = BotLevel(n);
+    std::string result = one["result"];
+    ++outcomes[result];
+    taps += one["taps"].get<int>();
+    seconds += one["seconds"].get<double>();
+    if (result == "stuck" || result == "error") failures.push_back(one);
+  }
+  int played = to - from + 1;
+  Json answer{{"from", from}, {"to", to}, {"played", played}};
+  for (const char* name : {"win", "fail", "explode", "stuck", "error"}) answer[name] = outcomes[name];
+  answer["winRate"] = std::round(1000.0 * outcomes["win"] / played) / 10;
+  answer["averageTaps"] = std::round(10.0 * static_cast<double>(taps) / played) / 10;
+  answer["averageSeconds"] = std::round(10.0 * seconds / played) / 10;
+  answer["problems"] = std::move(failures);
+  return answer;
+}
+
+}  // namespace tritile

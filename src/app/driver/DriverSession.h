@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/World.h"
+#include "platform/headless/HeadlessServices.h"
+
+namespace engine {
+class KeyValueStore;
+}
+
+namespace tritile {
+
+class CommandLine;
+
+// One headless run of the game driven by text commands: one command in, one
+// compact JSON answer out (see docs/driver.md). Time only moves when a
+// command says so, in frames of 1/60 s, and the fake UTC clock moves with it.
+class DriverSession {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+  struct Options {
+    // Keep the progress in the save file of this folder; none: in memory.
+    std::optional<std::filesystem::path> dataDir;
+    std::uint64_t seed = 1;
+  };
+
+  explicit DriverSession(const Options& options);
+  ~DriverSession();
+
+  // Runs one command line and returns its answer (no line break).
+  std::string Execute(std::string_view line);
+  bool finished() const { return finished_; }
+  // A message from opening the save file (moved aside, ...), if any.
+  const std::optional<std::string>& startupMessage() const { return startupMessage_; }
+  engine::World& world() { return *world_; }
+  engine::HeadlessServices& headless() { return *headless_; }
+
+ private:
+  using Answer = nlohmann::ordered_json;
+  using Handler = std::function<Answer(CommandLine&)>;
+
+  Answer Dispatch(CommandLine& words);
+  Answer Seed(CommandLine& words);
+  Answer ClockCommand(CommandLine& words);
+  Answer Store(CommandLine& words);
+  Answer Scene(CommandLine& words);
+  Answer Advance(CommandLine& words);
+  Answer Frames(CommandLine& words);
+  Answer Tap(CommandLine& words);
+  Answer Press(CommandLine& words);
+  Answer Get(CommandLine& words);
+  Answer Find(CommandLine& words);
+  Answer Dump(CommandLine& words);
+  Answer Log(CommandLine& words);
+  Answer Quit(CommandLine& words);
+  Answer Bot(CommandLine& words);
+  Answer BotLevel(int level);
+
+  void Step(int frames);
+  engine::GameObject& Resolve(const std::string& path) const;
+  engine::KeyValueStore& store() const;
+
+  std::unique_ptr<engine::HeadlessServices> headless_;
+  std::unique_ptr<engine::KeyValueStore> persistentStore_;
+  std::unique_ptr<engine::World> world_;
+  std::map<std::string, Handler, std::less<>> handlers_;
+  std::optional<std::string> startupMessage_;
+  bool finished_ = false;
+};
+
+}  // namespace tritile

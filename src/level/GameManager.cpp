@@ -1,0 +1,276 @@
+#include "level/GameManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "engine/World.h"
+#include "engine/services/Clock.h"
+#include "foundation/GlobalVariables.h"
+#include "foundation/SaveStore.h"
+#include "level/Hand.h"
+#include "level/LevelAnalytics.h"
+#include "level/LevelEndPanels.h"
+#include "level/LevelSounds.h"
+#include "level/LevelTexts.h"
+#include "level/TileClick.h"
+#include "level/Timer.h"
+#include "level/UnlockQueries.h"
+
+namespace tritile {
+
+namespace {
+
+bool IsCatFrameLevel(int level) {
+  const auto& levels = GlobalVariables::catFrameLevels;
+  return std::find(levels.begin(), levels.end(), level) != levels.end();
+}
+
+std::optional<int> ParseInt(const std::string& text) {
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+SaveStore& GameManager::save() const { return *world().Get<SaveStore>(); }
+GlobalVariables& GameManager::globals() const { return *world().Get<GlobalVariables>(); }
+void GameManager::PlaySound(const std::string& key) const { PlayLevelSound(world(), key); }
+
+void GameManager::Awake() {
+  On("QuitLevelHomeClicked", [this] { QuitLevelBtnsClicked("home"); });
+  On("QuitLevelRestartClicked", [this] { QuitLevelBtnsClicked("restart"); });
+  On("QuitLevelPopupConfirmBtnClicked", [this] { QuitLevelPopupConfirmBtnClicked(); });
+  On("ReloadCurrentLevelBtnClicked", [this] { ReloadCurrentLevelBtnClicked(); });
+}
+
+void GameManager::Start() {
+  gameState = GameState::loading;
+  isShuffling = false;
+  levelTilesCount = static_cast<int>(allActiveTiles.size());
+}
+
+void GameManager::SetGameStateToPlaying() {
+  gameState = GameState::playing;
+  ResumeLevelMusic(world());
+}
+
+int GameManager::CauculateRemainingTilesCount() const {
+  return static_cast<int>(std::count_if(allActiveTiles.begin(), allActiveTiles.end(),
+                                        [](const auto& t) { return static_cast<bool>(t); }));
+}
+
+void GameManager::RemoveActiveTile(const TileClick& tile) {
+  std::erase_if(allActiveTiles, [&](const auto& t) { return !t || t.get() == &tile; });
+}
+
+void GameManager::CheckGameWin() {
+  if (CauculateRemainingTilesCount() > 0 || gameState == GameState::success) return;
+  GameWin();
+}
+
+void GameManager::GameWin() {
+  gameState = GameState::success;
+  save().SetInt("CurrentLevelLostTimes", 0);
+  int level = save().GetInt("CurrentLevel", 1);
+  if (!IsCatFrameLevel(level)) {
+    ShowGameWinPopup(level);
+    return;
+  }
+  PlaySound("catRun");
+  if (catRunAnim) catRunAnim->SetActive(true);
+  Invoke([this, level] { ShowGameWinPopup(level); }, 2.2f);
+}
+
+void GameManager::ShowGameWinPopup(int currentLevel) {
+  GlobalVariables& g = globals();
+  if (currentLevel >= GlobalVariables::catGiftStartLevel) {
+    g.catGiftLevel = std::min(g.catGiftLevel + 1, 3);
+  }
+  if (IsLastLevelOfBackgroundMilestone(world(), currentLevel)) {
+    for (int n = 0; n < 10; ++n) save().SetString("Curtain" + std::to_string(n), "on");
+  }
+  if (gamePopupManagerScript) gamePopupManagerScript->ShowGameWinPopup(currentLevel);
+}
+
+void GameManager::GameLoseWithSlotFull() {
+  gameState = GameState::fail;
+  GameLose("fail");
+}
+
+void GameManager::GameLoseWithBombExplode() {
+  gameState = GameState::explode;
+  if (bombExplodeAnim) bombExplodeAnim->SetActive(true);
+  Invoke([this] {
+    if (bombExplodeAnim) bombExplodeAnim->SetActive(false);
+    GameLose("explode");
+  }, 0.8f);
+}
+
+int GameManager::CompletionPercent() const {
+  if (levelTilesCount == 0) return 0;
+  return (levelTilesCount - CauculateRemainingTilesCount()) * 100 / levelTilesCount;
+}
+
+void GameManager::GameLose(const std::string& loseType) {
+  SaveStore& s = save();
+  s.SetInt("CurrentLevelLostTimes", s.GetInt("CurrentLevelLostTimes") + 1);
+  s.SetInt("PreviousLevel", s.GetInt("CurrentLevel"));
+  int percent = CompletionPercent();
+  int levelTime = 0;
+  if (auto* clock = world().services().clock) {
+    levelTime = static_cast<int>(clock->UtcSeconds() - s.GetInt("levelStartTime"));
+  }
+  SendLevelEnd(world(), s.GetInt("CurrentLevel"), loseType, levelTime, percent);
+  if (loseContainerText) loseContainerText->SetText(LoseDescription(world(), percent, loseType));
+  StopLevelMusic(world());
+  PlaySound("gameLose");
+  if (gamePopupManagerScript) gamePopupManagerScript->ShowLosePopup(loseType);
+}
+
+void GameManager::Revive() {
+  if (gameState == GameState::fail) {
+    gameState = GameState::reviveFromSlotsFull;
+    Invoke([this] {
+      if (handScript) handScript->UndoLastThreeTiles();
+    }, 0.7f);
+  } else if (gameState == GameState::explode) {
+    gameState = GameState::reviveFromExplode;
+  }
+}
+
+void GameManager::IncreaseCurrentLevel() {
+  SaveStore& s = save();
+  int next = std::min(s.GetInt("CurrentLevel", 1) + 1, GlobalVariables::maxLevel);
+  s.SetInt("CurrentLevel", next);
+  s.SetInt("PreviousLevel", next - 1);
+  if (s.GetInt("HighestLevel") < next) s.SetInt("HighestLevel", next);
+}
+
+void GameManager::ReloadCurrentLevel() {
+  save().SetInt("PreviousLevel", save().GetInt("CurrentLevel"));
+  world().LoadScene("GameScene");
+}
+
+void GameManager::ReloadCurrentLevelBtnClicked() {
+  PlaySound("button");
+  ReloadCurrentLevel();
+}
+
+void GameManager::LoadNextLevel() { world().LoadScene("GameScene"); }
+
+void GameManager::LoadBonusLevel() {
+  if (!world().LoadScene("BonusScene")) world().Log("The bonus level is not available.");
+}
+
+void GameManager::LoadHomeScene(int homePageId) {
+  PlaySound("button");
+  GlobalVariables& g = globals();
+  g.homeScenePageID = homePageId;
+  if (homePageId == 5) g.showBackToGameBtn = true;
+  PlayNextLevelMusic(world());
+  world().LoadScene("HomeScene");
+}
+
+void GameManager::QuitLevelBtnsClicked(const std::string& type) {
+  if (globals().catGiftLevel > 0) {
+    if (quitGiftPopup) quitGiftPopup->SetActive(true);
+    PlaySound("button");
+    quitLevelType = type;
+    return;
+  }
+  if (type == "restart") {
+    ReloadCurrentLevel();
+  } else if (type == "home") {
+    LoadHomeScene(3);
+  }
+}
+
+void GameManager::QuitLevelPopupConfirmBtnClicked() {
+  globals().catGiftLevel = 0;
+  if (quitLevelType == "home") {
+    LoadHomeScene(3);
+  } else {
+    ReloadCurrentLevel();
+  }
+}
+
+void GameManager::ScanAndActivateBombOnEnabledTiles() {
+  for (auto& tile : allActiveTiles) {
+    if (tile && !tile->isDisabled) tile->CheckAndActivateBomb();
+  }
+}
+
+void GameManager::DisableCatFrameCover() {
+  if (!IsCatFrameLevel(save().GetInt("CurrentLevel", 1))) return;
+  for (auto& cover : catFrameCovers) {
+    if (cover) cover->SetActive(false);
+  }
+}
+
+// --- Debug buttons ----------------------------------------------------------
+
+void GameManager::NextLevelButton() {
+  int current = save().GetInt("CurrentLevel", 1);
+  save().SetInt("Level" + std::to_string(current) + "Stars", 3);
+  IncreaseCurrentLevel();
+  world().LoadScene("GameScene");
+}
+
+void GameManager::PreviousLevelButton() {
+  save().SetInt("CurrentLevel", std::max(save().GetInt("CurrentLevel", 1) - 1, 1));
+  world().LoadScene("GameScene");
+}
+
+void GameManager::GoButtonClicked() {
+  auto parsed = ParseInt(inputLevel);
+  if (!parsed) return;
+  int level = std::clamp(*parsed, 1, GlobalVariables::maxLevel);
+  SaveStore& s = save();
+  s.SetInt("CurrentLevel", level);
+  if (s.GetInt("HighestLevel") < level) s.SetInt("HighestLevel", level);
+  RefreshUnlocksForLevel(world(), level);
+  for (int n = 1; n < level; ++n) s.SetInt("Level" + std::to_string(n) + "Stars", 3);
+  world().LoadScene("GameScene");
+}
+
+void GameManager::ClearButtonClicked() { save().DeleteAll(); }
+
+void GameManager::levelDifficultyBtnClicked() {
+  auto parsed = ParseInt(levelDifficultyInput);
+  if (!parsed) return;
+  world().Log("tileTypes input: " + std::to_string(*parsed));
+  globals().tempLevelTileTypes = *parsed < 3 ? 2 : *parsed;
+}
+
+void GameManager::AddCoinsBtnClicked() {
+  PlaySound("coin");
+  save().SetInt("PawCoinCount", 999);
+  save().SetInt("Coins", 9900);
+}
+
+void GameManager::WinButtonClicked() {
+  GlobalVariables& g = globals();
+  if (g.goldBrickCount > 0) g.goldBrickLevelGain = g.goldBrickCount;
+  GameWin();
+}
+
+void GameManager::RemoveTileLayer() {
+  for (auto& layer : TileLayers) {
+    if (layer && layer->childCount() > 0 && layer->activeSelf()) {
+      layer->SetActive(false);
+      return;
+    }
+  }
+}
+
+void GameManager::DescribeFields(nlohmann::ordered_json& fields) const {
+  fields["gameState"] = GameStateName(gameState);
+  fields["remainingTiles"] = CauculateRemainingTilesCount();
+  fields["levelTilesCount"] = levelTilesCount;
+  fields["isShuffling"] = isShuffling;
+}
+
+}  // namespace tritile

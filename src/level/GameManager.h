@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/ui/Text.h"
+#include "level/GameState.h"
+
+namespace tritile {
+
+class GlobalVariables;
+class LevelEndPanels;
+class SaveStore;
+class TileClick;
+class Hand;
+class Timer;
+
+// The level controller: the state every component of the level consults,
+// win and loss, the outcome in the saved progress, and the way out of the
+// level scene.
+class GameManager : public engine::Component {
+ public:
+  std::vector<engine::Handle<TileClick>> allActiveTiles;
+  int levelTilesCount = 0;
+  GameState gameState = GameState::loading;
+  bool isShuffling = false;
+  std::string quitLevelType;
+
+  engine::Handle<engine::GameObject> winContainer;
+  engine::Handle<engine::GameObject> loseContainer;
+  engine::Handle<engine::Text> loseContainerText;
+  engine::Handle<LevelEndPanels> gamePopupManagerScript;
+  engine::Handle<engine::GameObject> bombExplodeAnim;
+  engine::Handle<engine::GameObject> catRunAnim;
+  std::vector<engine::Handle<engine::GameObject>> catFrameCovers;
+  engine::Handle<engine::GameObject> quitGiftPopup;
+  engine::Handle<Hand> handScript;
+  engine::Handle<Timer> timerScript;
+  // Debug inputs (the debug panel's text fields).
+  std::string inputLevel;
+  std::string levelDifficultyInput;
+  std::vector<engine::Handle<engine::GameObject>> TileLayers;
+
+  void SetGameStateToPlaying();
+  void CheckGameWin();
+  int CauculateRemainingTilesCount() const;
+  void GameWin();
+  void ShowGameWinPopup(int currentLevel);
+  void GameLoseWithSlotFull();
+  void GameLoseWithBombExplode();
+  void GameLose(const std::string& loseType);
+  // Grants a revive after a loss (the ad or coin payment is the caller's).
+  void Revive();
+  void IncreaseCurrentLevel();
+  void ReloadCurrentLevel();
+  void ReloadCurrentLevelBtnClicked();
+  void LoadNextLevel();
+  void LoadBonusLevel();
+  void LoadHomeScene(int homePageId);
+  void QuitLevelBtnsClicked(const std::string& type);
+  void QuitLevelPopupConfirmBtnClicked();
+  void ScanAndActivateBombOnEnabledTiles();
+  void DisableCatFrameCover();
+  // Removes a tile from the level's remaining tiles (its crush has begun).
+  void RemoveActiveTile(const TileClick& tile);
+  // The completion percent of the level, in whole percent.
+  int CompletionPercent() const;
+
+  // Debug buttons of the level scene.
+  void NextLevelButton();
+  void PreviousLevelButton();
+  void GoButtonClicked();
+  void ClearButtonClicked();
+  void levelDifficultyBtnClicked();
+  void AddCoinsBtnClicked();
+  void WinButtonClicked();
+  void RemoveTileLayer();
+
+  std::string TypeName() const override { return "GameManager"; }
+  void DescribeFields(nlohmann::ordered_json& fields) const override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  SaveStore& save() const;
+  GlobalVariables& globals() const;
+  void PlaySound(const std::string& key) const;
+};
+
+}  // namespace tritile

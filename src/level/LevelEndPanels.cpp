@@ -1,0 +1,59 @@
+#include "level/LevelEndPanels.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/World.h"
+#include "foundation/SaveStore.h"
+#include "level/GameManager.h"
+#include "level/LevelSounds.h"
+#include "level/Timer.h"
+
+namespace tritile {
+
+void LevelEndPanels::Awake() {
+  On("NextLevelClicked", [this] { NextLevelClicked(); });
+  On("HomeClicked", [this] { HomeClicked(); });
+  On("RetryClicked", [this] { RetryClicked(); });
+}
+
+void LevelEndPanels::ShowGameWinPopup(int currentLevel) {
+  SaveStore& save = *world().Get<SaveStore>();
+  starsEarned = timerScript ? timerScript->levelStarCount : 0;
+  std::string key = "Level" + std::to_string(currentLevel) + "Stars";
+  if (starsEarned > save.GetInt(key)) save.SetInt(key, starsEarned);
+  for (std::size_t i = 0; i < winStars.size(); ++i) {
+    if (winStars[i]) winStars[i]->SetActive(static_cast<int>(i) < starsEarned);
+  }
+  PlayLevelSound(world(), "gameWin");
+  if (winPanel) winPanel->SetActive(true);
+}
+
+void LevelEndPanels::ShowLosePopup(const std::string&) {
+  if (losePanel) losePanel->SetActive(true);
+}
+
+void LevelEndPanels::NextLevelClicked() {
+  if (!gameManagerScript) return;
+  PlayLevelSound(world(), "button");
+  gameManagerScript->IncreaseCurrentLevel();
+  gameManagerScript->LoadNextLevel();
+}
+
+void LevelEndPanels::HomeClicked() {
+  if (!gameManagerScript) return;
+  if (gameManagerScript->gameState == GameState::success) gameManagerScript->IncreaseCurrentLevel();
+  gameManagerScript->LoadHomeScene(3);
+}
+
+void LevelEndPanels::RetryClicked() {
+  if (gameManagerScript) gameManagerScript->ReloadCurrentLevelBtnClicked();
+}
+
+void LevelEndPanels::DescribeFields(nlohmann::ordered_json& fields) const {
+  fields["starsEarned"] = starsEarned;
+  fields["winShown"] = winPanel && winPanel->activeSelf();
+  fields["loseShown"] = losePanel && losePanel->activeSelf();
+}
+
+}  // namespace tritile

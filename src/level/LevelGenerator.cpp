@@ -1,0 +1,427 @@
+#include "level/LevelGenerator.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/World.h"
+#include "engine/services/Clock.h"
+#include "engine/services/RandomSource.h"
+#include "foundation/GlobalVariables.h"
+#include "foundation/SaveStore.h"
+#include "level/GameManager.h"
+#include "level/Hand.h"
+#include "level/LevelAnalytics.h"
+#include "level/LevelDataError.h"
+#include "level/LevelMaps.h"
+#include "level/LevelTexts.h"
+#include "level/TileClick.h"
+#include "level/TileFactory.h"
+#include "level/TilePlacement.h"
+#include "level/UnlockQueries.h"
+
+namespace tritile {
+
+namespace {
+
+bool Contains(std::initializer_list<int> list, int value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// A gold-brick tile's template by theme: two per theme for the first four
+// themes, the crown and the water drop for every other theme.
+engine::Prefab GoldBrickTemplate(int themeId, bool second) {
+  static const char* const kNames[] = {"Fruit", "Japan", "Makeup", "Dessert"};
+  if (themeId >= 1 && themeId <= 4) {
+    std::string name = std::string("goldBrick") + kNames[themeId - 1] + (second ? "2" : "1");
+    return TileFactory::GoldBrickTile(name, "tile/" + name);
+  }
+  std::string name = second ? "goldBrickWaterDrop" : "goldBrickCrown";
+  return TileFactory::GoldBrickTile(name, "tile/" + name);
+}
+
+}  // namespace
+
+SaveStore& LevelGenerator::save() const { return *world().Get<SaveStore>(); }
+
+int LevelGenerator::Draw(int min, int max) const { return world().services().random->Range(min, max); }
+
+template <class T>
+void LevelGenerator::Shuffle(std::vector<T>& list) {
+  const int n = static_cast<int>(list.size());
+  for (int i = 0; i < n; ++i) {
+    int j = Draw(i, n);
+    std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
+  }
+}
+
+void LevelGenerator::Start() {
+  if (!levelMapScript) levelMapScript = LevelMaps::instance(world());
+  try {
+    BuildLevel();
+  } catch (const LevelDataError& error) {
+    // The one raised error of the game: the level is not built, and the
+    // player is told why instead of facing a board that cannot be cleared.
+    buildError = error.what();
+    world().Log("[Error] " + buildError);
+    if (topLevelText) topLevelText->SetText(buildError);
+  }
+}
+
+void LevelGenerator::BuildLevel() {
+  layout = DecodedLevel{};
+  SaveStore& s = save();
+  currentLevel = std::clamp(s.GetInt("CurrentLevel", 1), 1, GlobalVariables::maxLevel);
+  highestLevel = s.GetInt("HighestLevel", 0);
+  if (auto* clock = world().services().clock) {
+    s.SetInt("levelStartTime", static_cast<std::int32_t>(clock->UtcSeconds()));
+  }
+  if (topLevelText) topLevelText->SetText(LevelCaption(world(), currentLevel));
+
+  if (currentLevel > GlobalVariables::challengeUnlockLevel + 5 && currentLevel % 10 == 1) {
+    RefreshUnlocksForLevel(world(), currentLevel);
+    if (s.GetInt("ChallengeCurrentLevel") > 5) {
+      s.SetInt("ChallengeCurrentLevel", 1);
+      s.SetInt("ChallengePaidLevel", 2);
+    }
+  }
+
+  s.SetInt("CurrentThemeID", RandomPickTheme(currentLevel));
+  currentThemeId = s.GetInt("CurrentThemeID", 1);
+  s.SetInt("CurrentBgID", RandomPickBg(currentLevel));
+  if (backgroundImage) backgroundImage->SetSprite(BackgroundSprite(world(), s.GetInt("CurrentBgID", 1)));
+
+  const auto& frames = GlobalVariables::catFrameLevels;
+  for (std::size_t i = 0; i < frames.size() && i < catFrames.size(); ++i) {
+    if (frames[i] == currentLevel && catFrames[i]) catFrames[i]->SetActive(true);
+  }
+
+  layerSpawnDirections = {engine::Vec2{-3000, 0}, engine::Vec2{0, 1500}, engine::Vec2{1000, 0}};
+  DirectionIndex = 0;
+  isLoadingLastLayerMap = false;
+  layerTargetPosition = {0, 0};
+
+  std::string way = "restart";
+  if (s.GetInt("HighestEnteredLevel") < currentLevel) {
+    s.SetInt("HighestEnteredLevel", currentLevel);
+    way = "new";
+  }
+  SendLevelStart(world(), currentLevel, s.GetInt("CurrentBgID"), currentThemeId, way);
+
+  if (!levelMapScript) throw LevelDataError(currentLevel, "The level table is not loaded");
+  layout = levelMapScript->ParseMapStrByLayers(currentLevel);
+  PrepareTheTiles();
+  StartCoroutine(NewGenerateLevelCo());
+}
+
+int LevelGenerator::RandomPickTheme(int level) {
+  if (level == 1) return 1;
+  if (level == 2 || level == 4) return 2;
+  if (level == 3) return 3;
+  SaveStore& s = save();
+  if (int next = s.GetInt("NextLevelThemeID"); next != 0) {
+    s.SetInt("NextLevelThemeID", 0);
+    return next;
+  }
+  std::vector<int> unlocked;
+  for (int n = 1; n <= ThemePictureCount(world()) - 1; ++n) {
+    if (s.GetInt("Theme" + std::to_string(n) + "Status") == 2) unlocked.push_back(n);
+  }
+  if (unlocked.empty()) return 1;
+  return unlocked[static_cast<std::size_t>(Draw(0, static_cast<int>(unlocked.size())))];
+}
+
+int LevelGenerator::RandomPickBg(int level) {
+  if (level == 1) return 1;
+  if (level == 2 || level == 4) return 2;
+  if (level == 3) return 3;
+  SaveStore& s = save();
+  if (int next = s.GetInt("NextLevelBgID"); next != 0) {
+    s.SetInt("NextLevelBgID", 0);
+    return next;
+  }
+  std::vector<int> unlocked;
+  for (int n = 1; n <= BackgroundPictureCount(world()) - 1; ++n) {
+    if (s.GetInt("Bg" + std::to_string(n) + "Status") == 2) unlocked.push_back(n);
+  }
+  if (unlocked.empty()) return 1;
+  return unlocked[static_cast<std::size_t>(Draw(0, static_cast<int>(unlocked.size())))];
+}
+
+void LevelGenerator::DrawQuotas() {
+  levelPropellerCount = levelGoldBrickCount = levelLightningCount = 0;
+  levelCoinCount = levelBombCount = levelQuestionCount = 0;
+  const int level = currentLevel;
+  const int tiles = layout.totalTileCount;
+
+  if (!(level <= 11 && level < highestLevel)) {
+    int m = tiles <= 50 ? 3 : tiles <= 70 ? 4 : tiles <= 100 ? 5 : 6;
+    levelCoinCount = Draw(0, m);
+  }
+
+  if (Contains({5, 8, 11, 15, 18, 23, 26, 28, 35, 40, 44, 47, 49, 54}, level)) {
+    levelBombCount = 1;
+  } else if (level >= 55 && Draw(0, 100) < 20) {
+    levelBombCount = Draw(1, 3);
+    save().SetInt("HighestLevelWithBomb", level);
+  } else if (save().GetInt("HighestLevelWithBomb") == level) {
+    levelBombCount = Draw(1, 3);
+  }
+
+  if (level >= 11 && level % 5 == 1) levelPropellerCount = 3;
+  if (Contains({41, 44, 47, 50, 53, 56, 59}, level)) levelQuestionCount = 6;
+  if (Contains({61, 64, 67, 70}, level)) levelLightningCount = 3;
+  if (level > 70 && (level - 70) % 3 == 1) {
+    int r = Draw(0, 100);
+    if (r <= 12) {
+      levelQuestionCount = 3;
+      levelLightningCount = 3;
+    } else if (r <= 49) {
+      levelQuestionCount = 6;
+      levelLightningCount = 3;
+    } else if (r <= 66) {
+      levelQuestionCount = 3;
+    } else if (r <= 83) {
+      levelQuestionCount = 6;
+    } else {
+      levelLightningCount = 3;
+    }
+  }
+  SetCatGiftCount();
+  SetGoldBrickCount();
+}
+
+void LevelGenerator::SetCatGiftCount() {
+  GlobalVariables& g = *world().Get<GlobalVariables>();
+  g.catGiftBoosterCount = 0;
+  g.catGiftHasLightningCount = 0;
+  const int gift = g.catGiftLevel;
+  if (gift <= 0) return;
+  if (gift == 1) {
+    levelPropellerCount += 3;
+  } else if (gift == 2) {
+    if (currentLevel <= 60) {
+      levelPropellerCount += 3;
+      int r = Draw(0, 100);
+      g.catGiftBoosterType = r <= 32 ? BoosterType::undo : r < 66 ? BoosterType::hint : BoosterType::shuffle;
+      g.catGiftBoosterCount = 1;
+    } else {
+      levelLightningCount += 3;
+      g.catGiftHasLightningCount = 3;
+    }
+  } else if (currentLevel <= 60) {
+    levelPropellerCount += 6;
+  } else {
+    levelPropellerCount += 3;
+    levelLightningCount += 3;
+    g.catGiftHasLightningCount = 2;
+  }
+}
+
+void LevelGenerator::SetGoldBrickCount() {
+  GlobalVariables& g = *world().Get<GlobalVariables>();
+  if (currentLevel < highestLevel || currentLevel < GlobalVariables::tutorialLevelOfGoldBrick ||
+      currentLevel % 2 == 0) {
+    return;
+  }
+  if (currentLevel != g.goldBrickLevelId) {
+    int count;
+    if (currentLevel == 31) {
+      count = 9;
+    } else if (currentLevel == 27) {
+      count = 6;
+    } else if (layout.totalTileCount > 60) {
+      int r = Draw(0, 100);
+      count = r < 40 ? 9 : r < 60 ? 3 : r < 80 ? 6 : 12;
+    } else {
+      count = Draw(0, 100) < 50 ? 3 : 6;
+    }
+    g.goldBrickCount = count;
+    g.goldBrickLevelId = currentLevel;
+  }
+  levelGoldBrickCount = g.goldBrickCount;
+}
+
+int LevelGenerator::AdjustedPictureCount(int tableValue) const {
+  int t = tableValue;
+  if (levelPropellerCount > 0) --t;
+  if (levelGoldBrickCount > 0) --t;
+  if (levelLightningCount > 0) --t;
+  int losses = save().GetInt("CurrentLevelLostTimes");
+  if (losses >= 4) {
+    t -= 2;
+  } else if (losses >= 2) {
+    t -= 1;
+  }
+  return t < 3 ? 2 : t;
+}
+
+void LevelGenerator::PrepareTheTiles() {
+  layout.bottomCenterY += levelMapScript->CentreCorrection(currentLevel);
+
+  const TileThemes::Theme& theme = levelMapScript->themes().ThemeOrFruit(currentThemeId);
+  activeTilePrefabs.clear();
+  for (const auto& picture : theme.pictures) {
+    activeTilePrefabs.push_back(TileFactory::Tile(picture.name, TileThemes::SpriteKey(theme, picture)));
+  }
+  Shuffle(activeTilePrefabs);
+  DrawQuotas();
+
+  allPrefabs.clear();
+  for (int i = 0; i < levelPropellerCount; ++i) allPrefabs.push_back(TileFactory::FanBombTile());
+  if (levelGoldBrickCount > 0) {
+    engine::Prefab brick = GoldBrickTemplate(currentThemeId, Draw(0, 2) == 1);
+    for (int i = 0; i < levelGoldBrickCount; ++i) allPrefabs.push_back(brick);
+  }
+  for (int i = 0; i < levelLightningCount; ++i) allPrefabs.push_back(TileFactory::LightningTile());
+
+  GlobalVariables& g = *world().Get<GlobalVariables>();
+  if (tileTypesOfEachLevel.empty()) tileTypesOfEachLevel = levelMapScript->tileTypesOfEachLevel();
+  if (currentLevel >= static_cast<int>(tileTypesOfEachLevel.size())) {
+    tileTypesOfEachLevel.resize(static_cast<std::size_t>(currentLevel) + 1, 3);
+  }
+  if (g.tempLevelTileTypes > 0) {
+    tileTypesOfEachLevel[static_cast<std::size_t>(currentLevel)] = g.tempLevelTileTypes;
+    g.tempLevelTileTypes = 0;
+  }
+  const int tableValue = tileTypesOfEachLevel[static_cast<std::size_t>(currentLevel)];
+  int t = AdjustedPictureCount(tableValue);
+  if (tempTextTileTypes) {
+    tempTextTileTypes->SetText("P:" + std::to_string(levelPropellerCount) + "-Q:" +
+                               std::to_string(levelQuestionCount) + "-L:" +
+                               std::to_string(levelLightningCount) + "-G:" +
+                               std::to_string(levelGoldBrickCount) + " " + std::to_string(t) + "/" +
+                               std::to_string(tableValue) + "/" +
+                               std::to_string(layout.totalTileCount));
+  }
+
+  const int specials = static_cast<int>(allPrefabs.size());
+  if (t > static_cast<int>(activeTilePrefabs.size())) {
+    throw LevelDataError(currentLevel, "Level " + std::to_string(currentLevel) + " needs " +
+                                           std::to_string(t) + " pictures but theme " +
+                                           std::to_string(currentThemeId) + " has " +
+                                           std::to_string(activeTilePrefabs.size()));
+  }
+  if (specials + 3 * t > layout.totalTileCount) {
+    // More tiles than places: the surplus could never be placed and the level
+    // never cleared, so it is refused with a reason.
+    throw LevelDataError(currentLevel,
+                         "Level " + std::to_string(currentLevel) + " has " +
+                             std::to_string(layout.totalTileCount) + " places but needs " +
+                             std::to_string(specials + 3 * t) + " tiles (" +
+                             std::to_string(specials) + " special tiles and " + std::to_string(t) +
+                             " pictures of three)");
+  }
+  for (int i = 0; i < t; ++i) {
+    for (int k = 0; k < 3; ++k) allPrefabs.push_back(activeTilePrefabs[static_cast<std::size_t>(i)]);
+  }
+  while (static_cast<int>(allPrefabs.size()) < layout.totalTileCount) {
+    int m = Draw(0, t);
+    for (int k = 0; k < 3; ++k) allPrefabs.push_back(activeTilePrefabs[static_cast<std::size_t>(m)]);
+  }
+
+  allTiles.clear();
+  for (const engine::Prefab& prefab : allPrefabs) {
+    engine::GameObject& object = world().Instantiate(prefab, tilePool.get());
+    TileClick* tile = object.GetComponent<TileClick>();
+    tile->handScript = handScript;
+    tile->gameManagerScript = gameManagerScript;
+    engine::GameObject* face = object.GetChild(0);
+    engine::GameObject* brick = face ? face->GetChild(3) : nullptr;
+    if (brick && brick->activeSelf() && brick->CompareTag(TileFactory::kGoldBrickMarkerTag)) {
+      tile->isGoldBrick = true;
+      tile->goldBrickPieceCount = 4;
+    }
+    allTiles.emplace_back(tile);
+  }
+
+  PlaceMarkers();
+  Shuffle(allTiles);
+  if (gameManagerScript) gameManagerScript->allActiveTiles = allTiles;
+}
+
+void LevelGenerator::PlaceMarkers() {
+  int coins = levelCoinCount;
+  int bombs = levelBombCount;
+  int questions = levelQuestionCount;
+  std::size_t first = static_cast<std::size_t>(levelGoldBrickCount + levelPropellerCount +
+                                               levelLightningCount);
+  for (std::size_t i = first; i < allTiles.size(); ++i) {
+    TileClick& tile = *allTiles[i];
+    if (coins > 0) {
+      if (engine::GameObject* coin = tile.CoinMarker()) coin->SetActive(true);
+      --coins;
+    } else if (bombs > 0) {
+      if (engine::GameObject* bomb = tile.BombMarker()) bomb->SetActive(true);
+      --bombs;
+    } else if (questions > 0) {
+      tile.AddQuestionSkin();
+      --questions;
+    }
+  }
+}
+
+engine::Coroutine LevelGenerator::NewGenerateLevelCo() {
+  co_await engine::Wait(0.1f);
+  for (std::size_t i = 0; i < layout.allActiveLayerCords.size(); ++i) {
+    const float centre = layout.bottomCenterY;
+    spawnPosition = layerSpawnDirections[static_cast<std::size_t>(DirectionIndex % 3)];
+    engine::GameObject* container = tilesContainers[i].get();
+    for (int value : layout.allActiveLayerCords[i]) {
+      if (allTiles.empty()) break;
+      engine::Handle<TileClick> tile = allTiles.back();
+      allTiles.pop_back();
+      if (!tile || !container) continue;
+      engine::GameObject& object = tile->gameObject();
+      object.SetLocalPosition(LevelMaps::GenerateTileNew(value / 100, value % 100 / 10, value % 10, centre));
+      object.SetLayer(8 + DirectionIndex);
+      object.SetParent(container, false);
+      object.SetAsLastSibling();
+    }
+    if (engine::GameObject* moving = tilesContainers[static_cast<std::size_t>(DirectionIndex)].get()) {
+      moving->SetLocalPosition(spawnPosition);
+    }
+    ++DirectionIndex;
+    if (DirectionIndex == layout.totalLayers) isLoadingLastLayerMap = true;
+    co_await engine::Wait(0.3f);
+  }
+}
+
+void LevelGenerator::Update(float dt) {
+  if (gameManagerScript && gameManagerScript->gameState == GameState::loading) FlyIn(dt);
+}
+
+void LevelGenerator::FlyIn(float dt) {
+  const int layers = std::min(layout.totalLayers, kLayerCount);
+  for (int i = 0; i < layers; ++i) {
+    engine::GameObject* container = tilesContainers[static_cast<std::size_t>(i)].get();
+    if (!container) continue;
+    engine::Vec2 p = container->localPosition();
+    if (engine::Vec2::Distance(p, layerTargetPosition) > 0.01f) {
+      container->SetLocalPosition(engine::Vec2::Lerp(p, layerTargetPosition, std::min(1.0f, dt * 10)));
+    }
+  }
+  engine::GameObject* top = tilesContainers[static_cast<std::size_t>(layers - 1)].get();
+  if (isLoadingLastLayerMap && top &&
+      engine::Vec2::Distance(top->localPosition(), layerTargetPosition) <= 1.0f) {
+    GameIsLoaded();
+  }
+}
+
+void LevelGenerator::GameIsLoaded() {
+  if (gameManagerScript) gameManagerScript->gameState = GameState::loaded;
+}
+
+void LevelGenerator::DescribeFields(nlohmann::ordered_json& fields) const {
+  fields["currentLevel"] = currentLevel;
+  fields["currentThemeId"] = currentThemeId;
+  fields["totalTileCount"] = layout.totalTileCount;
+  fields["totalLayers"] = layout.totalLayers;
+  fields["levelCoinCount"] = levelCoinCount;
+  fields["levelBombCount"] = levelBombCount;
+  fields["levelPropellerCount"] = levelPropellerCount;
+  fields["levelQuestionCount"] = levelQuestionCount;
+  fields["levelLightningCount"] = levelLightningCount;
+  fields["buildError"] = buildError;
+}
+
+}  // namespace tritile

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/PointerTarget.h"
+#include "engine/physics/TriggerListener.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "level/BombState.h"
+#include "level/TileState.h"
+
+namespace tritile {
+
+class Hand;
+class GameManager;
+
+// One tile of a main level. A tile of a higher object layer that overlaps it
+// covers it (it turns grey and cannot be picked). A tap sends it flying into
+// the slot bar; undo flies it back, shuffle moves it, a crush removes it.
+//
+// The tile's object carries this component, an Animator and a BoxTrigger2D;
+// its tag names its picture. Child 0 is the face; the face's children are
+// the picture, the coin marker, the "Bomb", the gold-brick marker and the
+// gold-brick particles.
+class TileClick : public engine::Component,
+                  public engine::PointerTarget,
+                  public engine::TriggerListener {
+ public:
+  static constexpr float kToSlotSpeed = 3000.0f;  // canvas units per second
+  static constexpr float kArrivalDistance = 0.01f;
+  static constexpr float kShuffleTriggerDistance = 1.0f;
+
+  engine::Handle<Hand> handScript;
+  engine::Handle<GameManager> gameManagerScript;
+
+  engine::Vec2 originPosition;
+  engine::Handle<engine::GameObject> originLayer;
+  int originLayerSiblingIndex = 0;
+  engine::Vec2 targetPosition;
+  MoveType moveType = MoveType::toSlot;
+  TileState currentState = TileState::origin;
+  bool isDisabled = false;
+  bool isTargeted = false;
+  // Set when the crush begins; such a tile is gone for undo and the bar.
+  bool isCrushing = false;
+  std::vector<engine::Handle<engine::GameObject>> overlapCorners;
+  engine::Color enableColor{1.0f, 1.0f, 1.0f, 1.0f};
+  engine::Color disableColor{158.0f / 255, 158.0f / 255, 158.0f / 255, 1.0f};
+  engine::Handle<engine::Animator> animator;
+
+  // Tile bomb.
+  BombState bombState = BombState::nobomb;
+  float bombTotalTime = 30;
+  float bombLeftTime = 30;
+  engine::Handle<engine::Image> bombTimerBar;
+  engine::Handle<engine::GameObject> bombCountDownPanel;
+  engine::Handle<engine::Text> bombCountDownPanelText;
+
+  // Question tile.
+  bool isQuestionTile = false;
+  std::string originTileImg;
+
+  // Gold brick.
+  bool isGoldBrick = false;
+  int goldBrickPieceCount = 0;
+
+  void Tap();
+  void SendTileToSlot();
+  void MoveTile(engine::Vec2 localPosition, MoveType type);
+  void UpdateOriginSiblingData();
+  void RunCrushAnim(const std::string& crushType);
+  void CrushEndAnimEvent();
+  bool NotQualifyForHint() const;
+  void EnableTile();
+  void DisalbeTile();
+
+  // Tile bomb.
+  bool CheckTileHasBomb() const;
+  void CheckAndActivateBomb();
+  void PauseBomb();
+  void ResumeBomb();
+  void RemoveBomb();
+
+  // Question tile.
+  void AddQuestionSkin();
+  void RemoveQuestionSkin();
+
+  // The tile's face, picture and markers (null when the shape is broken).
+  engine::GameObject* Face() const;
+  engine::Image* PictureImage() const;
+  engine::GameObject* CoinMarker() const;
+  engine::GameObject* BombMarker() const;
+  bool HasCoin() const;
+
+  void OnPointerDown() override { Tap(); }
+  void OnTriggerEnter2D(engine::BoxTrigger2D& other) override;
+  void OnTriggerExit2D(engine::BoxTrigger2D& other) override;
+
+  std::string TypeName() const override { return "TileClick"; }
+  void DescribeFields(nlohmann::ordered_json& fields) const override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update(float dt) override;
+
+ private:
+  void Tint(const engine::Color& color);
+  void Move(float dt);
+  void UpdateBomb(float dt);
+  void ShowBombCountdown();
+  void SetTriggerEnabled(bool enabled);
+};
+
+}  // namespace tritile

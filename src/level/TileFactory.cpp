@@ -1,0 +1,145 @@
+#include "level/TileFactory.h"
+
+#include "engine/World.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/BoxTrigger2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/Text.h"
+#include "level/TileClick.h"
+
+namespace tritile {
+
+namespace {
+
+using engine::AnimatedProperty;
+using engine::AnimationClip;
+using engine::GameObject;
+using engine::Keyframe;
+
+GameObject& Child(engine::World& world, GameObject& parent, const char* name, engine::Vec2 size,
+                  engine::Vec2 at = {}) {
+  GameObject& o = world.CreateObject(name, &parent);
+  o.SetSize(size);
+  o.SetLocalPosition(at);
+  return o;
+}
+
+engine::Image& AddImage(GameObject& o, std::string sprite, bool raycast = false) {
+  auto& image = o.AddComponent<engine::Image>(std::move(sprite));
+  image.SetRaycastTarget(raycast);
+  return image;
+}
+
+std::shared_ptr<AnimationClip> ScaleClip(const char* name, float length,
+                                         std::vector<Keyframe<float>> keys) {
+  auto clip = std::make_shared<AnimationClip>(name, length);
+  clip->AddTrack("", AnimatedProperty::ScaleX, keys);
+  clip->AddTrack("", AnimatedProperty::ScaleY, std::move(keys));
+  return clip;
+}
+
+GameObject& BuildTile(engine::World& world, GameObject* parent, const std::string& tag,
+                      const std::string& pictureSprite, bool goldBrick) {
+  GameObject& tile = world.CreateObject("Tile", parent);
+  tile.SetTag(tag);
+  tile.SetSize({TileFactory::kTileSize, TileFactory::kTileSize});
+
+  GameObject& face = Child(world, tile, "Face", {124, 124});
+  AddImage(face, "tile/face", true);
+  GameObject& picture = Child(world, face, "Picture", {92, 92}, {0, 4});
+  AddImage(picture, pictureSprite).SetPreserveAspect(true);
+
+  GameObject& coin = Child(world, face, "Coin", {44, 44}, {38, -38});
+  AddImage(coin, "tile/coin");
+  coin.SetActive(false);
+
+  GameObject& bomb = Child(world, face, "Bomb", {124, 124});
+  AddImage(Child(world, bomb, "Body", {56, 56}, {-34, 34}), "tile/bomb");
+  GameObject& bar = Child(world, bomb, "Bar", {100, 14}, {0, -52});
+  AddImage(bar, "tile/bombBarBg");
+  engine::Image& fill = AddImage(Child(world, bar, "Fill", {96, 10}), "tile/bombBar");
+  fill.SetFillMethod(engine::FillMethod::Horizontal);
+  AddImage(Child(world, bomb, "Fuse", {20, 20}, {-20, 58}), "tile/fuse");
+  GameObject& panel = Child(world, bomb, "CountDownPanel", {60, 44}, {0, 0});
+  AddImage(panel, "tile/countdown");
+  auto& number = Child(world, panel, "Number", {60, 44}).AddComponent<engine::Text>();
+  number.SetFontSize(34);
+  panel.SetActive(false);
+  bomb.SetActive(false);
+
+  GameObject& brick = Child(world, face, "GoldBrick", {124, 124});
+  AddImage(brick, "tile/goldBrick");
+  if (goldBrick) {
+    brick.SetTag(TileFactory::kGoldBrickMarkerTag);
+  } else {
+    brick.SetActive(false);
+  }
+  GameObject& particles = Child(world, face, "GoldBrickParticles", {124, 124});
+  particles.AddComponent<engine::ParticleEffect>();
+  particles.SetActive(false);
+
+  auto& animator = tile.AddComponent<engine::Animator>(TileFactory::Controller());
+  animator.SetEnabled(false);
+  tile.AddComponent<engine::BoxTrigger2D>(
+      engine::Vec2{TileFactory::kTriggerSize, TileFactory::kTriggerSize});
+  tile.AddComponent<TileClick>();
+  return tile;
+}
+
+}  // namespace
+
+engine::Prefab TileFactory::Tile(std::string tag, std::string pictureSprite) {
+  return {tag, [tag, pictureSprite](engine::World& w, GameObject* parent) -> GameObject& {
+            return BuildTile(w, parent, tag, pictureSprite, false);
+          }};
+}
+
+engine::Prefab TileFactory::FanBombTile() { return Tile(kFanBombTag, "tile/fanBomb"); }
+
+engine::Prefab TileFactory::LightningTile() { return Tile(kLightningTag, "tile/lightning"); }
+
+engine::Prefab TileFactory::GoldBrickTile(std::string tag, std::string pictureSprite) {
+  return {tag, [tag, pictureSprite](engine::World& w, GameObject* parent) -> GameObject& {
+            return BuildTile(w, parent, tag, pictureSprite, true);
+          }};
+}
+
+std::shared_ptr<const engine::AnimatorController> TileFactory::Controller() {
+  static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+    auto c = std::make_shared<engine::AnimatorController>("Tile");
+    c->AddBool("IsFlying").AddBool("QuestionTileFlip").AddBool("IsCrushing").AddBool(
+        "IsElectricCrushing");
+
+    auto fly = ScaleClip("Fly", 0.2f, {{0, 1.0f}, {0.08f, 1.12f}, {0.2f, 1.0f}});
+    // The tile leaves for the bar the moment it lifts off.
+    fly->AddEvent(0, "SendTileToSlot");
+    auto crush = ScaleClip("Crush", 0.25f, {{0, 1.0f}, {0.08f, 1.2f}, {0.25f, 0.0f}});
+    crush->AddEvent(0.25f, "CrushEndAnimEvent");
+    auto electric = ScaleClip("ElectricCrush", 0.4f, {{0, 1.0f}, {0.2f, 1.15f}, {0.4f, 0.0f}});
+    electric->AddEvent(0.2f, "LightningCrush");
+    electric->AddEvent(0.4f, "CrushEndAnimEvent");
+    auto flip = std::make_shared<AnimationClip>("QuestionFlip", 0.4f);
+    flip->AddTrack("", AnimatedProperty::ScaleX, {{0, 1.0f}, {0.2f, 0.0f}, {0.4f, 1.0f}});
+    flip->AddEvent(0, "QuestionFlipStartAnimEvent");
+    flip->AddEvent(0.2f, "QuestionFlipMiddleAnimEvent");
+    flip->AddEvent(0.4f, "QuestionFlipEndAnimEvent");
+
+    c->AddState("Idle", nullptr);
+    c->AddState("Fly", fly);
+    c->AddState("Crush", crush);
+    c->AddState("ElectricCrush", electric);
+    c->AddState("QuestionFlip", flip);
+    c->AddAnyStateTransition("Crush").WhenBool("IsCrushing", true);
+    c->AddAnyStateTransition("ElectricCrush").WhenBool("IsElectricCrushing", true);
+    c->AddTransition("Idle", "Fly").WhenBool("IsFlying", true);
+    c->AddTransition("Fly", "Idle").WhenBool("IsFlying", false);
+    c->AddTransition("Idle", "QuestionFlip").WhenBool("QuestionTileFlip", true);
+    c->AddTransition("QuestionFlip", "Idle").WhenBool("QuestionTileFlip", false);
+    return c;
+  }();
+  return controller;
+}
+
+}  // namespace tritile

@@ -1,0 +1,42 @@
+#include "level/Timer.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace tritile {
+
+void Timer::Update(float dt) {
+  if (timeLeft > 0) {
+    timeLeft -= dt;
+    if (timerBar) timerBar->SetFillAmount(timeLeft / maxTime);
+  }
+  ShowStars();
+}
+
+void Timer::ShowStars() {
+  const float thresholds[3] = {oneStarTime, twoStarTime, threeStarTime};
+  for (std::size_t i = 0; i < stars.size(); ++i) {
+    if (stars[i]) stars[i]->SetActive(timeLeft >= thresholds[i]);
+  }
+  if (timeLeft >= threeStarTime) {
+    levelStarCount = 3;
+  } else if (timeLeft >= twoStarTime) {
+    levelStarCount = 2;
+  } else if (timeLeft >= oneStarTime) {
+    levelStarCount = 1;
+  } else {
+    levelStarCount = 0;
+  }
+}
+
+void Timer::IncreaseTime(float increaseTime) {
+  timeLeft = std::min(timeLeft + increaseTime, maxTime);
+  ShowStars();
+}
+
+void Timer::DescribeFields(nlohmann::ordered_json& fields) const {
+  fields["timeLeft"] = timeLeft;
+  fields["levelStarCount"] = levelStarCount;
+}
+
+}  // namespace tritile

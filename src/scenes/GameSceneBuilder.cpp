@@ -1,0 +1,235 @@
+#include "scenes/GameSceneBuilder.h"
+
+#include <memory>
+
+#include "engine/World.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "foundation/GlobalVariables.h"
+#include "analytics/ZentuvaSDK.h"
+#include "home/BgDB.h"
+#include "presentation/audio/MusicManager.h"
+#include "presentation/audio/SoundManager.h"
+#include "presentation/localization/Languages.h"
+#include "level/GameManager.h"
+#include "level/Hand.h"
+#include "level/LevelEndPanels.h"
+#include "level/LevelGenerator.h"
+#include "level/LevelMaps.h"
+#include "level/Timer.h"
+#include "scenes/RunOptions.h"
+#include "scenes/SceneKit.h"
+
+namespace tritile {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr float kBoardY = 80;
+constexpr float kSlotBarY = -640;
+constexpr float kSlotPitch = 126;
+constexpr int kSlotMarkers = 8;
+
+// The combo display: shows while a combo runs and tells the bar when it is
+// over, so only groups crushed during the display count as a combo.
+std::shared_ptr<const engine::AnimatorController> ComboController() {
+  static const auto controller = [] {
+    auto c = std::make_shared<engine::AnimatorController>("Combo");
+    c->AddInteger("ComboIndex").AddTrigger("ComboMaxTrigger");
+    auto hidden = std::make_shared<engine::AnimationClip>("Hidden", 0.0f);
+    hidden->AddTrack("", engine::AnimatedProperty::ScaleX, {{0, 0.0f}});
+    hidden->AddTrack("", engine::AnimatedProperty::ScaleY, {{0, 0.0f}});
+    c->AddState("Hidden", hidden);
+    // One state per combo step: an any-state transition never restarts the
+    // state it leads to, so each new group moves the display on one step.
+    for (int n = 1; n <= 9; ++n) {
+      auto show = std::make_shared<engine::AnimationClip>("Combo" + std::to_string(n), 1.2f);
+      show->AddTrack("", engine::AnimatedProperty::ScaleX, {{0, 0.6f}, {0.15f, 1.1f}, {0.3f, 1.0f}});
+      show->AddTrack("", engine::AnimatedProperty::ScaleY, {{0, 0.6f}, {0.15f, 1.1f}, {0.3f, 1.0f}});
+      show->AddEvent(1.2f, "ResetComboIndex");
+      c->AddState("Combo" + std::to_string(n), show);
+      c->AddAnyStateTransition("Combo" + std::to_string(n))
+          .WhenInt("ComboIndex", engine::IntCompare::Equals, n);
+    }
+    auto max = std::make_shared<engine::AnimationClip>("Max", 1.4f);
+    max->AddTrack("", engine::AnimatedProperty::ScaleX, {{0, 0.6f}, {0.2f, 1.3f}, {0.4f, 1.1f}});
+    max->AddTrack("", engine::AnimatedProperty::ScaleY, {{0, 0.6f}, {0.2f, 1.3f}, {0.4f, 1.1f}});
+    max->AddEvent(1.4f, "ResetComboIndex");
+    c->AddState("Max", max);
+    c->AddAnyStateTransition("Max").WhenTrigger("ComboMaxTrigger").AllowReentry();
+    c->AddAnyStateTransition("Hidden").WhenInt("ComboIndex", engine::IntCompare::Equals, 0);
+    return c;
+  }();
+  return controller;
+}
+
+}  // namespace
+
+void BuildGameScene(engine::World& world) {
+  SceneKit kit(world);
+  GameObject& canvas = world.CreateCanvas();
+  const RunOptions* options = world.Get<RunOptions>();
+
+  // The shared instances: a copy that finds one already there removes itself.
+  world.CreateObject("LevelMaps").AddComponent<LevelMaps>();
+  world.CreateObject("BgDB").AddComponent<BgDB>();
+
+  GameObject& languagesObject = kit.Object("Languages", canvas);
+  languagesObject.AddComponent<Languages>();
+  world.CreateObject("SoundManager").AddComponent<SoundManager>();
+  world.CreateObject("MusicManager").AddComponent<MusicManager>();
+  world.CreateObject("ZentuvaSDK").AddComponent<ZentuvaSDK>();
+
+  engine::Image& background =
+      kit.Image("Background", canvas, "bg/01", {0, 0}, {engine::World::kCanvasWidth, engine::World::kCanvasHeight});
+
+  // Managers first: the generator must fill the level before the level
+  // controller starts and counts its tiles.
+  GameObject& managers = kit.Object("Managers", canvas);
+  auto& generator = managers.AddComponent<LevelGenerator>();
+  auto& game = managers.AddComponent<GameManager>();
+
+  GameObject& top = kit.Object("TopBar", canvas, {0, 850}, {1080, 220});
+  engine::Text& caption = kit.Text("LevelCaption", top, "Level", {0, 30}, {600, 80}, 52);
+  engine::Text& debugCaption = kit.Text("TileTypesCaption", top, "", {0, -20}, {600, 40}, 24);
+  debugCaption.gameObject().SetActive(options && options->debug);
+  GameObject& settingsPopup = kit.Popup("SettingsPopup", canvas, {720, 620});
+  kit.Button("SettingsButton", top, "ui/buttonRound", "II", {-460, 30}, {110, 110},
+             [&world, popup = engine::Handle<GameObject>(settingsPopup)] {
+               (void)world;
+               if (popup) popup->SetActive(true);
+             });
+
+  GameObject& timerObject = kit.Object("StarTimer", top, {0, -60}, {800, 40});
+  auto& timer = timerObject.AddComponent<Timer>();
+  kit.Image("TimerBack", timerObject, "ui/barBack", {0, 0}, {800, 36});
+  engine::Image& fill = kit.Image("TimerFill", timerObject, "ui/barFill", {0, 0}, {792, 28});
+  fill.SetFillMethod(engine::FillMethod::Horizontal);
+  timer.timerBar = fill;
+  const float starX[3] = {800 * (60.0f / 300) - 400, 800 * (150.0f / 300) - 400, 800 * (240.0f / 300) - 400};
+  for (int i = 0; i < 3; ++i) {
+    timer.stars[static_cast<std::size_t>(i)] =
+        &kit.Image("Star" + std::to_string(i + 1), timerObject, "ui/star", {starX[i], 0}, {56, 56}).gameObject();
+  }
+
+  GameObject& board = kit.Object("Board", canvas, {0, kBoardY}, {1080, 1300});
+  GameObject& pool = kit.Object("TilePool", board);
+  pool.SetActive(false);
+  for (int i = 0; i < LevelGenerator::kLayerCount; ++i) {
+    GameObject& layer = kit.Object("Layer" + std::to_string(i + 1), board);
+    generator.tilesContainers[static_cast<std::size_t>(i)] = layer;
+    game.TileLayers.emplace_back(layer);
+  }
+  generator.tilePool = pool;
+
+  GameObject& bar = kit.Object("SlotBar", canvas, {0, kSlotBarY}, {1060, 170});
+  auto& hand = bar.AddComponent<Hand>();
+  kit.Image("SlotBarBack", bar, "ui/slotBar", {0, 0}, {1060, 170});
+  GameObject& slots = kit.Object("Slots", bar);
+  for (int i = 0; i < kSlotMarkers; ++i) {
+    float x = (static_cast<float>(i) - (kSlotMarkers - 1) / 2.0f) * kSlotPitch;
+    engine::Image& marker = kit.Image("Slot" + std::to_string(i), slots, "ui/slot", {x, 0}, {118, 118});
+    if (i >= hand.availableSlotsCount) marker.SetSprite("ui/slotLocked");
+    hand.tileSlots.emplace_back(marker.gameObject());
+  }
+  hand.tilesInSlotContainer = kit.Object("TilesInSlot", bar);
+  hand.tilesToDestoryContainer = kit.Object("TilesToDestroy", bar);
+
+  GameObject& combo = kit.Object("Combo", canvas, {0, kSlotBarY + 150}, {400, 80});
+  kit.Text("ComboText", combo, "Combo!", {0, 0}, {400, 80}, 48);
+  auto& comboAnimator = combo.AddComponent<engine::Animator>(ComboController());
+  combo.AddComponent<ComboEndAnim>().handScript = hand;
+  hand.comboAnim = comboAnimator;
+
+  GameObject& catFrames = kit.Object("CatFrames", canvas, {0, kBoardY});
+  for (std::size_t i = 0; i < GlobalVariables::catFrameLevels.size(); ++i) {
+    engine::Image& frame = kit.Image("CatFrame" + std::to_string(i + 1), catFrames,
+                                     "cat/frame" + std::to_string(i + 1), {0, 0}, {1000, 1200});
+    frame.gameObject().SetActive(false);
+    generator.catFrames.emplace_back(frame.gameObject());
+    engine::Image& cover = kit.Image("Cover", frame.gameObject(), "cat/cover", {0, 0}, {1000, 1200});
+    game.catFrameCovers.emplace_back(cover.gameObject());
+  }
+  engine::Image& catRun = kit.Image("CatRun", canvas, "cat/run", {0, 0}, {600, 400});
+  catRun.gameObject().SetActive(false);
+  engine::Image& explosion = kit.Image("BombExplode", canvas, "fx/explosion", {0, 0}, {1080, 1920});
+  explosion.gameObject().SetActive(false);
+
+  // End panels.
+  GameObject& panels = kit.Object("EndPanels", canvas);
+  auto& endPanels = panels.AddComponent<LevelEndPanels>();
+  GameObject& win = kit.Popup("WinPanel", canvas, {860, 900});
+  GameObject& winBox = *win.FindChild("Panel");
+  endPanels.winText = kit.Text("Title", winBox, "Level complete!", {0, 300}, {760, 100}, 64);
+  for (int i = 0; i < 3; ++i) {
+    engine::Image& star = kit.Image("Star" + std::to_string(i + 1), winBox, "ui/star",
+                                    {static_cast<float>(i - 1) * 180, 120}, {150, 150});
+    endPanels.winStars.emplace_back(star.gameObject());
+  }
+  engine::Handle<LevelEndPanels> endHandle(endPanels);
+  kit.Button("NextButton", winBox, "ui/buttonGreen", "Next level", {0, -140}, {520, 120},
+             [endHandle] { if (endHandle) endHandle->NextLevelClicked(); });
+  kit.Button("HomeButton", winBox, "ui/button", "Home", {0, -300}, {520, 110},
+             [endHandle] { if (endHandle) endHandle->HomeClicked(); });
+  GameObject& lose = kit.Popup("LosePanel", canvas, {860, 820});
+  GameObject& loseBox = *lose.FindChild("Panel");
+  kit.Text("Title", loseBox, "Out of space!", {0, 280}, {760, 100}, 64);
+  game.loseContainerText = kit.Text("Description", loseBox, "", {0, 120}, {760, 180}, 36);
+  kit.Button("RetryButton", loseBox, "ui/buttonGreen", "Try again", {0, -120}, {520, 120},
+             [endHandle] { if (endHandle) endHandle->RetryClicked(); });
+  kit.Button("HomeButton", loseBox, "ui/button", "Home", {0, -280}, {520, 110},
+             [endHandle] { if (endHandle) endHandle->HomeClicked(); });
+
+  // Settings popup: home and restart leave the level through the controller.
+  GameObject& settingsBox = *settingsPopup.FindChild("Panel");
+  kit.Text("Title", settingsBox, "Settings", {0, 220}, {600, 90}, 60);
+  kit.Button("HomeButton", settingsBox, "ui/button", "Home", {0, 40}, {460, 110}, {})
+      .AddMessage(managers, "QuitLevelHomeClicked");
+  kit.Button("RestartButton", settingsBox, "ui/button", "Restart", {0, -100}, {460, 110}, {})
+      .AddMessage(managers, "QuitLevelRestartClicked");
+  kit.Button("CloseButton", settingsBox, "ui/buttonRound", "X", {300, 250}, {90, 90},
+             [popup = engine::Handle<GameObject>(settingsPopup)] {
+               if (popup) popup->SetActive(false);
+             });
+
+  generator.backgroundImage = background;
+  generator.topLevelText = caption;
+  generator.tempTextTileTypes = debugCaption;
+  generator.gameManagerScript = game;
+  generator.handScript = hand;
+  game.handScript = hand;
+  game.timerScript = timer;
+  game.gamePopupManagerScript = endPanels;
+  game.winContainer = win;
+  game.loseContainer = lose;
+  game.bombExplodeAnim = explosion.gameObject();
+  game.catRunAnim = catRun.gameObject();
+  hand.timerScript = timer;
+  hand.gameManagerScript = game;
+  endPanels.winPanel = win;
+  endPanels.losePanel = lose;
+  endPanels.gameManagerScript = game;
+  endPanels.timerScript = timer;
+
+  if (options && options->debug) {
+    GameObject& debug = kit.Object("DebugPanel", canvas, {0, -860}, {1080, 120});
+    engine::Handle<GameManager> gm(game);
+    float x = -450;
+    auto add = [&](const char* name, const char* label, std::function<void()> fn) {
+      kit.Button(name, debug, "ui/buttonSmall", label, {x, 0}, {140, 80}, std::move(fn));
+      x += 150;
+    };
+    add("NextLevelButton", "Next", [gm] { if (gm) gm->NextLevelButton(); });
+    add("PreviousLevelButton", "Prev", [gm] { if (gm) gm->PreviousLevelButton(); });
+    add("WinButton", "Win", [gm] { if (gm) gm->WinButtonClicked(); });
+    add("AddCoinsButton", "Coins", [gm] { if (gm) gm->AddCoinsBtnClicked(); });
+    add("RemoveTileLayerButton", "Layer", [gm] { if (gm) gm->RemoveTileLayer(); });
+    add("ClearButton", "Clear", [gm] { if (gm) gm->ClearButtonClicked(); });
+    add("GoButton", "Go", [gm] { if (gm) gm->GoButtonClicked(); });
+  }
+}
+
+}  // namespace tritile

@@ -1,0 +1,18 @@
+#include "scenes/GameSetup.h"
+
+#include "engine/World.h"
+#include "foundation/GlobalVariables.h"
+#include "foundation/SaveStore.h"
+#include "scenes/GameSceneBuilder.h"
+#include "scenes/HomeSceneBuilder.h"
+
+namespace tritile {
+
+void SetUpGame(engine::World& world) {
+  world.Emplace<GlobalVariables>();
+  world.Emplace<SaveStore>(*world.services().store);
+  world.scenes().Register("HomeScene", BuildHomeScene);
+  world.scenes().Register("GameScene", BuildGameScene);
+}
+
+}  // namespace tritile

@@ -1,0 +1,56 @@
+// Drives the real executable through a pipe, as a bug report would.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::vector<Json> RunDriver(const std::string& args, const std::string& input) {
+  auto dir = std::filesystem::temp_directory_path() / ("tritile-drive-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  auto script = dir / "input.txt";
+  std::ofstream(script) << input;
+  std::string command = std::string(TRITILE_DRIVE_EXE) + " " + args + " < " + script.string();
+  std::vector<Json> answers;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return answers;
+  std::array<char, 65536> buffer{};
+  std::string output;
+  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) output += buffer.data();
+  pclose(pipe);
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) answers.push_back(Json::parse(line));
+  return answers;
+}
+
+TEST(DriverProcess, AnswersOneJsonLinePerCommandAndEndsAtEndOfInput) {
+  auto answers = RunDriver("--seed 7", "scene load HomeScene\nstore get Coins\nbogus\nscene name\n");
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_EQ(answers[0]["scene"], "HomeScene");
+  EXPECT_EQ(answers[1]["value"], 100);
+  EXPECT_TRUE(answers[2].contains("error"));
+  EXPECT_EQ(answers[3]["scene"], "HomeScene");
+}
+
+TEST(DriverProcess, DataDirKeepsProgressAcrossRuns) {
+  auto dir = std::filesystem::temp_directory_path() / ("tritile-drive-data-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  auto first = RunDriver("--data-dir " + dir.string(), "store set Coins int 321\nquit\nstore set Coins int 1\n");
+  ASSERT_EQ(first.size(), 2u) << "nothing after quit runs";
+  auto second = RunDriver("--data-dir " + dir.string(), "store get Coins\n");
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0]["value"], 321);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
