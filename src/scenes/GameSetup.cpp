@@ -9,7 +9,7 @@
 namespace tritile {
 
 void SetUpGame(engine::World& world) {
-  world.Emplace<GlobalVariables>();
+  world.Emplace<GlobalVariables>(world.services().log);
   world.Emplace<SaveStore>(*world.services().store);
   world.scenes().Register("HomeScene", BuildHomeScene);
   world.scenes().Register("GameScene", BuildGameScene);
