@@ -14,7 +14,9 @@ World::World(Services services) : services_(services) {
 
 World::~World() {
   tearingDown_ = true;
-  // Components see OnDestroy in a consistent world; deletion comes after.
+  // Everything is flagged first, so no handler mistakes a leaving object for
+  // a living one; components see OnDestroy before anything is freed.
+  for (auto& root : roots_) MarkSubtree(*root);
   for (auto& root : roots_) CallOnDestroy(*root);
   roots_.clear();
 }
@@ -58,16 +60,15 @@ std::unique_ptr<GameObject> World::DetachRoot(GameObject* root) {
   return nullptr;
 }
 
+void World::MarkSubtree(GameObject& o) {
+  o.destroying_ = true;
+  for (auto& c : o.components_) c->destroying_ = true;
+  for (auto& child : o.children_) MarkSubtree(*child);
+}
+
 void World::Destroy(GameObject* object) {
   if (!object || object->destroying_) return;
-  struct Marker {
-    static void Mark(GameObject& o) {
-      o.destroying_ = true;
-      for (auto& c : o.components_) c->destroying_ = true;
-      for (auto& child : o.children_) Mark(*child);
-    }
-  };
-  Marker::Mark(*object);
+  MarkSubtree(*object);
   pendingDestroyObjects_.emplace_back(object);
 }
 
@@ -265,6 +266,7 @@ void World::LoadPendingScene() {
   for (auto& root : roots_) {
     if (!root->persistent_) leaving.push_back(root.get());
   }
+  for (GameObject* o : leaving) MarkSubtree(*o);
   for (GameObject* o : leaving) CallOnDestroy(*o);
   for (GameObject* o : leaving) Delete(*o);
   ProcessDestroys();  // whatever OnDestroy asked for

@@ -163,6 +163,7 @@ class World {
   void StartAndUpdate(float dt);
   void ProcessDestroys();
   void DestroyNow(GameObject& object);
+  static void MarkSubtree(GameObject& object);
   void CallOnDestroy(GameObject& object);
   void CallOnDestroy(Component& component);
   void Delete(GameObject& object);
