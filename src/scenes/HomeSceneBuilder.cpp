@@ -1,18 +1,64 @@
 #include "scenes/HomeSceneBuilder.h"
 
+#include "analytics/ZentuvaSDK.h"
 #include "engine/World.h"
-#include "foundation/ClockNow.h"
-#include "foundation/FirstStartValues.h"
-#include "foundation/SaveStore.h"
+#include "home/BgDB.h"
+#include "home/HomeManager.h"
+#include "level/LevelMaps.h"
+#include "presentation/audio/MusicManager.h"
+#include "presentation/audio/SoundManager.h"
+#include "presentation/localization/Languages.h"
+#include "scenes/SceneKit.h"
 
 namespace tritile {
 
 void BuildHomeScene(engine::World& world) {
-  if (SaveStore* save = world.Get<SaveStore>()) {
-    FirstStartValues::WriteMissing(*save, ClockNow::Read(*world.services().clock));
-  }
+  SceneKit kit(world);
   engine::GameObject& canvas = world.CreateCanvas();
-  world.CreateObject("HomeController", &canvas);
+
+  // The controller comes first and writes the first-start values at once,
+  // before any other component of the scene (or the game) reads the save.
+  engine::GameObject& controller = kit.Object("HomeController", canvas);
+  auto& home = controller.AddComponent<HomeManager>();
+  home.WriteFirstStartDefaults();
+
+  // The run's shared instances; copies from a later visit remove themselves.
+  world.CreateObject("LevelMaps").AddComponent<LevelMaps>();
+  world.CreateObject("BgDB").AddComponent<BgDB>();
+  world.CreateObject("ZentuvaSDK").AddComponent<ZentuvaSDK>();
+  world.CreateObject("MusicManager").AddComponent<MusicManager>();
+  world.CreateObject("SoundManager").AddComponent<SoundManager>();
+  kit.Object("Languages", canvas).AddComponent<Languages>();
+
+  kit.Image("Background", canvas, "bg/01", {0, 0},
+            {engine::World::kCanvasWidth, engine::World::kCanvasHeight});
+  kit.Text("Title", canvas, "Tritile", {0, 560}, {900, 200}, 140);
+
+  engine::GameObject& coins = kit.Object("CoinCounter", canvas, {-300, 860}, {300, 90});
+  kit.Image("Icon", coins, "ui/coin", {-110, 0}, {80, 80});
+  home.coinText = kit.Text("Count", coins, "0", {40, 0}, {200, 80}, 48,
+                           engine::TextAlignment::MiddleLeft);
+  engine::GameObject& paws = kit.Object("PawCoinCounter", canvas, {200, 860}, {300, 90});
+  kit.Image("Icon", paws, "ui/pawCoin", {-110, 0}, {80, 80});
+  home.pawCoinText = kit.Text("Count", paws, "0", {40, 0}, {200, 80}, 48,
+                              engine::TextAlignment::MiddleLeft);
+
+  // The start button and its three looks; the controller picks one.
+  engine::Button& start = kit.Button("StartButton", canvas, "ui/buttonGreen", "", {0, -420},
+                                     {560, 170}, {});
+  start.AddMessage(controller, "HomeSceneStartButtonClicked");
+  engine::GameObject& button = start.gameObject();
+  home.startButtonImage = button.GetComponent<engine::Image>();
+  home.normalStartButton = kit.Object("Normal", button, {0, 0}, {560, 170});
+  kit.Text("Label", *home.normalStartButton, "Play", {0, 0}, {540, 150}, 72);
+  home.hardStartButton = kit.Object("Hard", button, {0, 0}, {560, 170});
+  kit.Text("Label", *home.hardStartButton, "Play", {0, 10}, {540, 110}, 66);
+  kit.Text("Badge", *home.hardStartButton, "Hard", {0, -55}, {300, 50}, 34);
+  home.hardStartButton->SetActive(false);
+  home.superHardStartButton = kit.Object("SuperHard", button, {0, 0}, {560, 170});
+  kit.Text("Label", *home.superHardStartButton, "Play", {0, 10}, {540, 110}, 66);
+  kit.Text("Badge", *home.superHardStartButton, "Super hard", {0, -55}, {360, 50}, 34);
+  home.superHardStartButton->SetActive(false);
 }
 
 }  // namespace tritile

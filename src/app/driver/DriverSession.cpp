@@ -198,7 +198,7 @@ DriverSession::Answer DriverSession::Scene(CommandLine& words) {
   std::string name = words.Required("scene name");
   ExpectEnd(words);
   if (!world_->LoadScene(name)) throw std::invalid_argument("unknown scene: " + name);
-  Step(1);  // the load happens at the end of this frame
+  Step(2);  // the load happens at the end of the first frame; the scene starts in the second
   return Json{{"scene", world_->activeSceneName()}};
 }
 
@@ -280,11 +280,13 @@ DriverSession::Answer DriverSession::Tap(CommandLine& words) {
   engine::GameObject& object = Resolve(path);
   engine::Vec2 point = engine::PointerInput::CanvasPointOf(object);
   engine::PointerHit hit = engine::PointerInput::Raycast(*world_, point);
+  // Read before the frame runs: the press may well change the scene.
+  Json reached = hit.target ? Json(hit.target->Path()) : Json(nullptr);
   world_->System<engine::PointerInput>(engine::FramePhase::Input).Press(point);
   Step(1);  // the press is delivered at the start of this frame
   static const char* const kOutcomes[] = {"missed", "unhandled", "swallowed", "delivered"};
   Json answer = Ok();
-  answer["hit"] = hit.target ? Json(hit.target->Path()) : Json(nullptr);
+  answer["hit"] = std::move(reached);
   answer["outcome"] = kOutcomes[static_cast<int>(hit.outcome)];
   return answer;
 }
