@@ -65,6 +65,7 @@ DriverSession::DriverSession(const Options& options)
     startupMessage_ = opened.message;
     services.store = persistentStore_.get();
   }
+  clockBase_ = headless_->clock.UtcTime();
   world_ = std::make_unique<engine::World>(services);
   if (startupMessage_) world_->Log(*startupMessage_);
   SetUpGame(*world_);
@@ -131,7 +132,9 @@ DriverSession::Answer DriverSession::ClockCommand(CommandLine& words) {
   std::string value = words.Required("value");
   ExpectEnd(words);
   if (what == "utc") {
-    headless_->clock.SetUtcTime(static_cast<double>(ParseNumber<std::int64_t>(value, "seconds")));
+    clockBase_ = static_cast<double>(ParseNumber<std::int64_t>(value, "seconds"));
+    framesSinceClockSet_ = 0;
+    headless_->clock.SetUtcTime(clockBase_);
   } else if (what == "tz") {
     int minutes = ParseNumber<int>(value, "minutes");
     if (minutes < -24 * 60 || minutes > 24 * 60) throw std::invalid_argument("bad offset: " + value);
@@ -202,9 +205,14 @@ DriverSession::Answer DriverSession::Scene(CommandLine& words) {
   return Json{{"scene", world_->activeSceneName()}};
 }
 
+void DriverSession::AdvanceClockOneFrame() {
+  ++framesSinceClockSet_;
+  headless_->clock.SetUtcTime(clockBase_ + static_cast<double>(framesSinceClockSet_) / 60.0);
+}
+
 void DriverSession::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
-    headless_->clock.Advance(kFrameSeconds);
+    AdvanceClockOneFrame();
     world_->Step(kFrameSeconds);
   }
 }
@@ -310,7 +318,7 @@ DriverSession::Answer DriverSession::BotLevel(int level) {
   world_->LoadScene("GameScene");
   Step(1);
   LevelBot::Result r = LevelBot::Play(
-      *world_, kFrameSeconds, [this] { headless_->clock.Advance(kFrameSeconds); });
+      *world_, kFrameSeconds, [this] { AdvanceClockOneFrame(); });
   Json answer{{"level", level}, {"result", r.outcome}, {"taps", r.taps},
               {"seconds", std::round(r.seconds * 100) / 100}, {"tilesLeft", r.tilesLeft}};
   if (!r.error.empty()) answer["error"] = r.error;

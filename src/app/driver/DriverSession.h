@@ -68,6 +68,7 @@ class DriverSession {
   Answer BotLevel(int level);
 
   void Step(int frames);
+  void AdvanceClockOneFrame();
   engine::GameObject& Resolve(const std::string& path) const;
   engine::KeyValueStore& store() const;
 
@@ -77,6 +78,10 @@ class DriverSession {
   std::map<std::string, Handler, std::less<>> handlers_;
   std::optional<std::string> startupMessage_;
   bool finished_ = false;
+  // The fake clock moves in whole frames from the last time it was set, so
+  // 120 frames are exactly 2 seconds however large the clock's reading.
+  double clockBase_ = 0;
+  std::int64_t framesSinceClockSet_ = 0;
 };
 
 }  // namespace tritile
