@@ -1,0 +1,18 @@
+#include "presentation/audio/AudioSettings.h"
+
+#include "engine/World.h"
+#include "foundation/SaveStore.h"
+
+namespace tritile {
+
+bool AudioSettings::SfxOn(const engine::World& world) {
+  const SaveStore* save = world.Get<SaveStore>();
+  return !save || save->GetString("SFX", "on") != "off";
+}
+
+bool AudioSettings::MusicOn(const engine::World& world) {
+  const SaveStore* save = world.Get<SaveStore>();
+  return !save || save->GetString("Music", "on") == "on";
+}
+
+}  // namespace tritile

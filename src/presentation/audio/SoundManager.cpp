@@ -1,0 +1,98 @@
+#include "presentation/audio/SoundManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/World.h"
+#include "engine/services/EffectsPlayer.h"
+#include "presentation/audio/AudioSettings.h"
+#include "presentation/audio/MusicManager.h"
+#include "presentation/audio/SoundTable.h"
+
+namespace tritile {
+namespace {
+constexpr std::string_view kRainKey = "rain";
+}
+
+SoundManager* SoundManager::Current(const engine::World& world) {
+  const Slot* slot = world.Get<Slot>();
+  return slot ? slot->current.get() : nullptr;
+}
+
+void SoundManager::PlaySound(engine::World& world, std::string_view key) {
+  SoundManager* manager = Current(world);
+  if (!manager || !manager->audioSrc || !AudioSettings::SfxOn(world)) return;
+  const SoundTable::Entry* entry = SoundTable::FindEffect(key);
+  if (!entry) return;
+  if (key == kRainKey) {
+    manager->rainWanted = true;
+    manager->StartRain();
+    return;
+  }
+  manager->audioSrc->PlayOneShot(entry->path);
+}
+
+void SoundManager::StopMusicAndPlaySFX(engine::World& world, std::string_view key) {
+  if (!AudioSettings::SfxOn(world)) return;
+  SoundManager* manager = Current(world);
+  if (manager) manager->StopEffects();
+  if (MusicManager* music = MusicManager::instance(world)) music->StopMusic();
+  const SoundTable::Entry* entry = SoundTable::FindEndClip(key);
+  if (manager && manager->audioSrc && entry) manager->audioSrc->PlayOneShot(entry->path);
+}
+
+void SoundManager::StopSFX(engine::World& world) {
+  if (SoundManager* manager = Current(world)) manager->StopEffects();
+}
+
+void SoundManager::Awake() {
+  // The newest manager takes the slot: the one of the scene just built.
+  Slot* slot = world().Get<Slot>();
+  if (!slot) slot = &world().Emplace<Slot>();
+  slot->current = this;
+  audioSrc = world().services().effects;
+}
+
+void SoundManager::Update(float) {
+  // The settings switch only writes "SFX"; the rain has to notice it by
+  // itself, or it would go on falling after the player asked for silence.
+  if (!rainWanted) return;
+  if (AudioSettings::SfxOn(world())) {
+    StartRain();
+  } else {
+    StopRain();
+  }
+}
+
+void SoundManager::OnDestroy() {
+  // The effects player outlives the scene; its rain must not.
+  StopRain();
+  rainWanted = false;
+}
+
+void SoundManager::StartRain() {
+  if (rainLoop != 0 || !audioSrc) return;
+  rainLoop = audioSrc->StartLoop(SoundTable::FindEffect(kRainKey)->path);
+}
+
+void SoundManager::StopRain() {
+  if (rainLoop == 0) return;
+  audioSrc->StopLoop(rainLoop);
+  rainLoop = 0;
+}
+
+void SoundManager::StopEffects() {
+  if (!audioSrc) return;
+  audioSrc->StopAll();
+  rainLoop = 0;
+  rainWanted = false;
+}
+
+void SoundManager::DescribeFields(nlohmann::ordered_json& fields) const {
+  for (const auto& entries : {SoundTable::Effects(), SoundTable::EndClips()}) {
+    for (const SoundTable::Entry& entry : entries) fields[std::string(entry.clip)] = entry.path;
+  }
+  fields["rainWanted"] = rainWanted;
+  fields["raining"] = raining();
+}
+
+}  // namespace tritile
