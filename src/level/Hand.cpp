@@ -5,6 +5,7 @@
 
 #include "engine/World.h"
 #include "engine/services/Clock.h"
+#include "engine/ui/Text.h"
 #include "level/GameManager.h"
 #include "level/LevelSounds.h"
 #include "level/TileClick.h"
@@ -119,6 +120,10 @@ void Hand::RunComboAnim(int index) {
   if (!comboAnim) return;
   comboAnim->gameObject().SetActive(true);
   comboAnim->SetInteger("ComboIndex", index);
+  // The display reads "x2", "x3" ... from the second group on.
+  if (auto* text = comboAnim->gameObject().GetComponentInChildren<engine::Text>()) {
+    text->SetText(index >= 2 ? "x" + std::to_string(index) : "");
+  }
   if (index > 9) comboAnim->SetTrigger("ComboMaxTrigger");
 }
 

@@ -10,6 +10,7 @@
 #include "analytics/ZentuvaSDK.h"
 #include "home/BgDB.h"
 #include "presentation/audio/MusicManager.h"
+#include "presentation/audio/MusicTracks.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/localization/Languages.h"
 #include "level/GameManager.h"
@@ -77,10 +78,9 @@ void BuildGameScene(engine::World& world) {
   world.CreateObject("LevelMaps").AddComponent<LevelMaps>();
   world.CreateObject("BgDB").AddComponent<BgDB>();
 
-  GameObject& languagesObject = kit.Object("Languages", canvas);
-  languagesObject.AddComponent<Languages>();
+  auto& languages = kit.Object("Languages", canvas).AddComponent<Languages>();
   world.CreateObject("SoundManager").AddComponent<SoundManager>();
-  world.CreateObject("MusicManager").AddComponent<MusicManager>();
+  world.CreateObject("MusicManager").AddComponent<MusicManager>().songs = MusicTracks::Songs();
   world.CreateObject("ZentuvaSDK").AddComponent<ZentuvaSDK>();
 
   engine::Image& background =
@@ -139,7 +139,7 @@ void BuildGameScene(engine::World& world) {
   hand.tilesToDestoryContainer = kit.Object("TilesToDestroy", bar);
 
   GameObject& combo = kit.Object("Combo", canvas, {0, kSlotBarY + 150}, {400, 80});
-  kit.Text("ComboText", combo, "Combo!", {0, 0}, {400, 80}, 48);
+  kit.Text("ComboText", combo, "x2", {0, 0}, {400, 80}, 64);
   auto& comboAnimator = combo.AddComponent<engine::Animator>(ComboController());
   combo.AddComponent<ComboEndAnim>().handScript = hand;
   hand.comboAnim = comboAnimator;
@@ -161,35 +161,40 @@ void BuildGameScene(engine::World& world) {
   // End panels.
   GameObject& panels = kit.Object("EndPanels", canvas);
   auto& endPanels = panels.AddComponent<LevelEndPanels>();
-  GameObject& win = kit.Popup("WinPanel", canvas, {860, 900});
+  GameObject& win = kit.Popup("WinPanel", canvas, {860, 760});
   GameObject& winBox = *win.FindChild("Panel");
-  endPanels.winText = kit.Text("Title", winBox, "Level complete!", {0, 300}, {760, 100}, 64);
   for (int i = 0; i < 3; ++i) {
     engine::Image& star = kit.Image("Star" + std::to_string(i + 1), winBox, "ui/star",
-                                    {static_cast<float>(i - 1) * 180, 120}, {150, 150});
+                                    {static_cast<float>(i - 1) * 200, 160}, {170, 170});
     endPanels.winStars.emplace_back(star.gameObject());
   }
   engine::Handle<LevelEndPanels> endHandle(endPanels);
-  kit.Button("NextButton", winBox, "ui/buttonGreen", "Next level", {0, -140}, {520, 120},
-             [endHandle] { if (endHandle) endHandle->NextLevelClicked(); });
-  kit.Button("HomeButton", winBox, "ui/button", "Home", {0, -300}, {520, 110},
-             [endHandle] { if (endHandle) endHandle->HomeClicked(); });
+  engine::Button& proceed = kit.Button("ContinueButton", winBox, "ui/buttonGreen", "Continue",
+                                       {0, -160}, {520, 130},
+                                       [endHandle] { if (endHandle) endHandle->HomeClicked(); });
+  languages.labels.gameGameWinContinue = proceed.gameObject().GetComponentInChildren<engine::Text>();
   GameObject& lose = kit.Popup("LosePanel", canvas, {860, 820});
   GameObject& loseBox = *lose.FindChild("Panel");
-  kit.Text("Title", loseBox, "Out of space!", {0, 280}, {760, 100}, 64);
+  languages.labels.gameGameLoseFailed = kit.Text("Title", loseBox, "Failed", {0, 280}, {760, 100}, 64);
   game.loseContainerText = kit.Text("Description", loseBox, "", {0, 120}, {760, 180}, 36);
-  kit.Button("RetryButton", loseBox, "ui/buttonGreen", "Try again", {0, -120}, {520, 120},
-             [endHandle] { if (endHandle) endHandle->RetryClicked(); });
-  kit.Button("HomeButton", loseBox, "ui/button", "Home", {0, -280}, {520, 110},
-             [endHandle] { if (endHandle) endHandle->HomeClicked(); });
+  engine::Button& retry = kit.Button("RetryButton", loseBox, "ui/buttonGreen", "Retry",
+                                     {0, -120}, {520, 120},
+                                     [endHandle] { if (endHandle) endHandle->RetryClicked(); });
+  languages.labels.gameGameLoseRetry = retry.gameObject().GetComponentInChildren<engine::Text>();
+  engine::Button& loseHome = kit.Button("HomeButton", loseBox, "ui/button", "Home", {0, -280},
+                                        {520, 110},
+                                        [endHandle] { if (endHandle) endHandle->HomeClicked(); });
+  languages.labels.homeHome = loseHome.gameObject().GetComponentInChildren<engine::Text>();
 
   // Settings popup: home and restart leave the level through the controller.
   GameObject& settingsBox = *settingsPopup.FindChild("Panel");
-  kit.Text("Title", settingsBox, "Settings", {0, 220}, {600, 90}, 60);
-  kit.Button("HomeButton", settingsBox, "ui/button", "Home", {0, 40}, {460, 110}, {})
-      .AddMessage(managers, "QuitLevelHomeClicked");
-  kit.Button("RestartButton", settingsBox, "ui/button", "Restart", {0, -100}, {460, 110}, {})
-      .AddMessage(managers, "QuitLevelRestartClicked");
+  languages.labels.gameSettings = kit.Text("Title", settingsBox, "Settings", {0, 220}, {600, 90}, 60);
+  engine::Button& quitHome = kit.Button("HomeButton", settingsBox, "ui/button", "Home", {0, 40}, {460, 110}, {});
+  quitHome.AddMessage(managers, "QuitLevelHomeClicked");
+  languages.labels.gameHome = quitHome.gameObject().GetComponentInChildren<engine::Text>();
+  engine::Button& quitRestart = kit.Button("RestartButton", settingsBox, "ui/button", "Restart", {0, -100}, {460, 110}, {});
+  quitRestart.AddMessage(managers, "QuitLevelRestartClicked");
+  languages.labels.gameRestart = quitRestart.gameObject().GetComponentInChildren<engine::Text>();
   kit.Button("CloseButton", settingsBox, "ui/buttonRound", "X", {300, 250}, {90, 90},
              [popup = engine::Handle<GameObject>(settingsPopup)] {
                if (popup) popup->SetActive(false);

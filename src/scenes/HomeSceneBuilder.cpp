@@ -6,6 +6,7 @@
 #include "home/HomeManager.h"
 #include "level/LevelMaps.h"
 #include "presentation/audio/MusicManager.h"
+#include "presentation/audio/MusicTracks.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/localization/Languages.h"
 #include "scenes/SceneKit.h"
@@ -16,8 +17,11 @@ void BuildHomeScene(engine::World& world) {
   SceneKit kit(world);
   engine::GameObject& canvas = world.CreateCanvas();
 
-  // The controller comes first and writes the first-start values at once,
-  // before any other component of the scene (or the game) reads the save.
+  // Languages starts first, so the controller's own texts ("Lv. 12") are
+  // written after the fixed labels have been translated.
+  auto& languages = kit.Object("Languages", canvas).AddComponent<Languages>();
+  // The controller writes the first-start values at once, before any
+  // component of the scene (or the game) reads the save.
   engine::GameObject& controller = kit.Object("HomeController", canvas);
   auto& home = controller.AddComponent<HomeManager>();
   home.WriteFirstStartDefaults();
@@ -26,9 +30,8 @@ void BuildHomeScene(engine::World& world) {
   world.CreateObject("LevelMaps").AddComponent<LevelMaps>();
   world.CreateObject("BgDB").AddComponent<BgDB>();
   world.CreateObject("ZentuvaSDK").AddComponent<ZentuvaSDK>();
-  world.CreateObject("MusicManager").AddComponent<MusicManager>();
+  world.CreateObject("MusicManager").AddComponent<MusicManager>().songs = MusicTracks::Songs();
   world.CreateObject("SoundManager").AddComponent<SoundManager>();
-  kit.Object("Languages", canvas).AddComponent<Languages>();
 
   kit.Image("Background", canvas, "bg/01", {0, 0},
             {engine::World::kCanvasWidth, engine::World::kCanvasHeight});
@@ -50,14 +53,17 @@ void BuildHomeScene(engine::World& world) {
   engine::GameObject& button = start.gameObject();
   home.startButtonImage = button.GetComponent<engine::Image>();
   home.normalStartButton = kit.Object("Normal", button, {0, 0}, {560, 170});
-  kit.Text("Label", *home.normalStartButton, "Play", {0, 0}, {540, 150}, 72);
+  languages.labels.homeStartButton =
+      kit.Text("Label", *home.normalStartButton, "Start", {0, 0}, {540, 150}, 72);
   home.hardStartButton = kit.Object("Hard", button, {0, 0}, {560, 170});
-  kit.Text("Label", *home.hardStartButton, "Play", {0, 10}, {540, 110}, 66);
-  kit.Text("Badge", *home.hardStartButton, "Hard", {0, -55}, {300, 50}, 34);
+  kit.Text("Label", *home.hardStartButton, "Start", {0, 10}, {540, 110}, 66);
+  languages.labels.homeStartBtnHard =
+      kit.Text("Badge", *home.hardStartButton, "Hard", {0, -55}, {300, 50}, 34);
   home.hardStartButton->SetActive(false);
   home.superHardStartButton = kit.Object("SuperHard", button, {0, 0}, {560, 170});
-  kit.Text("Label", *home.superHardStartButton, "Play", {0, 10}, {540, 110}, 66);
-  kit.Text("Badge", *home.superHardStartButton, "Super hard", {0, -55}, {360, 50}, 34);
+  kit.Text("Label", *home.superHardStartButton, "Start", {0, 10}, {540, 110}, 66);
+  languages.labels.homeStartBtnSuperHard =
+      kit.Text("Badge", *home.superHardStartButton, "Super Hard", {0, -55}, {360, 50}, 34);
   home.superHardStartButton->SetActive(false);
 }
 

@@ -72,7 +72,9 @@ TEST_F(DriverSessionTest, HomeSceneWritesFirstStartValuesAndTimeMovesInFrames) {
   EXPECT_TRUE(Run("get Canvas/HomeController Missing.field").contains("error"));
   Json tree = Run("dump Canvas");
   EXPECT_EQ(tree["name"], "Canvas");
-  EXPECT_EQ(tree["children"][0]["name"], "HomeController");
+  bool found = false;
+  for (const auto& child : tree["children"]) found = found || child["name"] == "HomeController";
+  EXPECT_TRUE(found);
 }
 
 TEST_F(DriverSessionTest, ClockCommandsSetTheFakeClock) {
