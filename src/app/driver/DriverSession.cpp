@@ -12,6 +12,7 @@
 #include "engine/services/KeyValueStore.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "scenes/GameSetup.h"
+#include "scenes/RunOptions.h"
 
 namespace tritile {
 
@@ -68,6 +69,7 @@ DriverSession::DriverSession(const Options& options)
   clockBase_ = headless_->clock.UtcTime();
   world_ = std::make_unique<engine::World>(services);
   if (startupMessage_) world_->Log(*startupMessage_);
+  world_->Emplace<RunOptions>(RunOptions{options.debug});
   SetUpGame(*world_);
 
   handlers_ = {

@@ -33,6 +33,8 @@ class DriverSession {
     // Keep the progress in the save file of this folder; none: in memory.
     std::optional<std::filesystem::path> dataDir;
     std::uint64_t seed = 1;
+    // Shows the level scene's debug panel.
+    bool debug = false;
   };
 
   explicit DriverSession(const Options& options);

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tritile-drive [--data-dir DIR] [--seed N] [--help]\n"
+    "Usage: tritile-drive [--data-dir DIR] [--seed N] [--debug] [--help]\n"
     "Reads one command per line on stdin and answers one JSON line each.\n"
     "Without --data-dir the progress lives in memory only.\n"
     "Commands: see docs/driver.md.\n";
@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
+    }
+    if (arg == "--debug") {
+      options.debug = true;
+      continue;
     }
     if ((arg == "--data-dir" || arg == "--seed") && i + 1 < argc) {
       std::string value = argv[++i];
