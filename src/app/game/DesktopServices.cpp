@@ -1,0 +1,48 @@
+#include "app/game/DesktopServices.h"
+
+namespace tritile {
+
+DesktopServices::DesktopServices(const std::filesystem::path& dataDir, std::uint64_t seed)
+    : random_(seed),
+      analytics_((dataDir / "analytics.jsonl").string()),
+      log_((dataDir / "tritile.log").string(), false) {
+  auto opened = engine::SqliteStore::OpenInDirectory(dataDir);
+  store_ = std::move(opened.store);
+  storeMessage_ = opened.message;
+  if (storeMessage_) log_.WriteLine(*storeMessage_);
+  audio_ = engine::SdlAudio::Open(audioError_);
+  if (audio_) {
+    sdlEffects_ = std::make_unique<engine::SdlEffectsPlayer>(*audio_);
+    sdlMusic_ = std::make_unique<engine::SdlMusicPlayer>(*audio_);
+  } else {
+    log_.WriteLine("[Sound] no sound device, playing silently: " + audioError_);
+  }
+}
+
+DesktopServices::~DesktopServices() {
+  sdlMusic_.reset();
+  sdlEffects_.reset();
+  audio_.reset();
+  if (store_) store_->Commit();
+}
+
+engine::Services DesktopServices::services() {
+  engine::Services s;
+  s.store = store_.get();
+  s.random = &random_;
+  s.clock = &clock_;
+  s.device = &device_;
+  s.effects = sdlEffects_ ? static_cast<engine::EffectsPlayer*>(sdlEffects_.get()) : &silentEffects_;
+  s.music = sdlMusic_ ? static_cast<engine::MusicPlayer*>(sdlMusic_.get()) : &silentMusic_;
+  s.ads = &ads_;
+  s.analytics = &analytics_;
+  s.uris = &uris_;
+  s.log = &log_;
+  return s;
+}
+
+void DesktopServices::Pump() {
+  if (sdlMusic_) sdlMusic_->Pump();
+}
+
+}  // namespace tritile

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Services.h"
+#include "platform/headless/DemoAdService.h"
+#include "platform/headless/FileAnalyticsBridge.h"
+#include "platform/headless/FileDebugLog.h"
+#include "platform/headless/RecordingEffectsPlayer.h"
+#include "platform/headless/RecordingMusicPlayer.h"
+#include "platform/headless/SeededRandom.h"
+#include "platform/posix/LinuxDevice.h"
+#include "platform/posix/SystemClock.h"
+#include "platform/posix/XdgUriOpener.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlEffectsPlayer.h"
+#include "platform/sdl/SdlMusicPlayer.h"
+#include "platform/sqlite/SqliteStore.h"
+
+namespace tritile {
+
+// The services of the game on the desktop: the save file, log and
+// analytics lines in the data folder, the machine's clock and device, the
+// sound card (or silence when it cannot open), the demo ads and xdg-open.
+// Construct after SDL has started; keep it alive longer than the world.
+class DesktopServices {
+ public:
+  DesktopServices(const std::filesystem::path& dataDir, std::uint64_t seed);
+  DesktopServices(const DesktopServices&) = delete;
+  DesktopServices& operator=(const DesktopServices&) = delete;
+  ~DesktopServices();
+
+  engine::Services services();
+  // Starts songs that finished rendering; once a frame.
+  void Pump();
+  // What the player should hear about: a save file moved aside, no sound.
+  const std::optional<std::string>& storeMessage() const { return storeMessage_; }
+  const std::string& audioError() const { return audioError_; }
+
+ private:
+  std::unique_ptr<engine::SqliteStore> store_;
+  std::optional<std::string> storeMessage_;
+  engine::SeededRandom random_;
+  engine::SystemClock clock_;
+  engine::LinuxDevice device_;
+  std::unique_ptr<engine::SdlAudio> audio_;
+  std::string audioError_;
+  std::unique_ptr<engine::SdlEffectsPlayer> sdlEffects_;
+  std::unique_ptr<engine::SdlMusicPlayer> sdlMusic_;
+  engine::RecordingEffectsPlayer silentEffects_;
+  engine::RecordingMusicPlayer silentMusic_;
+  engine::DemoAdService ads_{device_};
+  engine::FileAnalyticsBridge analytics_;
+  engine::XdgUriOpener uris_;
+  engine::FileDebugLog log_;
+};
+
+}  // namespace tritile

@@ -1,0 +1,47 @@
+#include "app/game/GameWorld.h"
+
+#include "engine/ContentFiles.h"
+#include "engine/World.h"
+#include "engine/services/KeyValueStore.h"
+#include "level/TileThemes.h"
+#include "presentation/localization/LanguageChoice.h"
+#include "presentation/localization/LanguageOverride.h"
+#include "scenes/GameSetup.h"
+#include "scenes/RunOptions.h"
+
+namespace tritile {
+
+std::string GameWorld::Prepare(engine::World& world, const LaunchOptions& options, float frameSeconds) {
+  world.Emplace<RunOptions>(RunOptions{options.debug});
+  if (options.lang) {
+    if (auto index = LanguageChoice::LangIndexFromCode(*options.lang)) world.Emplace<LanguageOverride>(LanguageOverride{*index});
+  }
+  SetUpGame(world);
+  world.LoadScene("HomeScene");
+  world.Step(frameSeconds);
+  if (options.level) {
+    engine::KeyValueStore& store = *world.services().store;
+    store.SetInt("CurrentLevel", *options.level);
+    if (store.FindInt("HighestLevel").value_or(0) < *options.level) store.SetInt("HighestLevel", *options.level);
+    world.LoadScene("GameScene");
+    world.Step(frameSeconds);
+  } else if (options.scene != "HomeScene") {
+    if (!world.LoadScene(options.scene)) return "unknown scene " + options.scene;
+    world.Step(frameSeconds);
+  }
+  return {};
+}
+
+engine::SpriteSource::TilePictures GameWorld::TilePictures() {
+  TileThemes themes;
+  themes.LoadFile(engine::ContentFiles::Path("themes.txt").string());
+  engine::SpriteSource::TilePictures pictures;
+  for (const TileThemes::Theme& theme : themes.themes()) {
+    for (const TileThemes::Picture& picture : theme.pictures) {
+      pictures[TileThemes::SpriteKey(theme, picture)] = {picture.glyphs, theme.textPictures};
+    }
+  }
+  return pictures;
+}
+
+}  // namespace tritile

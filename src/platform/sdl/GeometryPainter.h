@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+// Draws textured, tinted polygons through SDL_RenderGeometry, with the
+// object's transform already folded into a local-to-pixel matrix, so
+// rotation and scale cost nothing extra.
+class GeometryPainter {
+ public:
+  explicit GeometryPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  // A quad given by its local rectangle and the part of the texture on it
+  // (u from left to right, v from top to bottom).
+  void Quad(const Affine2& toPixel, SDL_Texture* texture, Rect local, SDL_FRect uv, SDL_Color color);
+  // A fan around the first point; points and texture coordinates pair up.
+  void Fan(const Affine2& toPixel, SDL_Texture* texture, const std::vector<Vec2>& local,
+           const std::vector<Vec2>& uv, SDL_Color color);
+  // A quad from pixel corners (top-left, top-right, bottom-right, bottom-left).
+  void PixelQuad(SDL_Texture* texture, const Vec2 (&corners)[4], SDL_FRect uv, SDL_Color color);
+
+  static SDL_Color ToSdl(Color color, float alpha);
+
+ private:
+  SDL_Renderer* renderer_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace engine

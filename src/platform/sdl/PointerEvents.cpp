@@ -1,0 +1,32 @@
+#include "platform/sdl/PointerEvents.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Vec2 PointerEvents::WindowPointToCanvas(Vec2 windowPoint, const Geometry& g) {
+  float sx = static_cast<float>(g.pixelWidth) / static_cast<float>(std::max(g.windowWidth, 1));
+  float sy = static_cast<float>(g.pixelHeight) / static_cast<float>(std::max(g.windowHeight, 1));
+  return g.letterbox.PixelToCanvas({windowPoint.x * sx, windowPoint.y * sy});
+}
+
+std::optional<Vec2> PointerEvents::PressPoint(const SDL_Event& event, const Geometry& g) {
+  Vec2 pixel;
+  if (event.type == SDL_MOUSEBUTTONDOWN) {
+    if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
+      return std::nullopt;
+    }
+    float sx = static_cast<float>(g.pixelWidth) / static_cast<float>(std::max(g.windowWidth, 1));
+    float sy = static_cast<float>(g.pixelHeight) / static_cast<float>(std::max(g.windowHeight, 1));
+    pixel = {static_cast<float>(event.button.x) * sx, static_cast<float>(event.button.y) * sy};
+  } else if (event.type == SDL_FINGERDOWN) {
+    pixel = {event.tfinger.x * static_cast<float>(g.pixelWidth),
+             event.tfinger.y * static_cast<float>(g.pixelHeight)};
+  } else {
+    return std::nullopt;
+  }
+  if (!g.letterbox.OnCanvas(pixel)) return std::nullopt;
+  return g.letterbox.PixelToCanvas(pixel);
+}
+
+}  // namespace engine

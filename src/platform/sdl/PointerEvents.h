@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include <SDL.h>
+
+#include "engine/Math.h"
+#include "platform/sdl/Letterbox.h"
+
+namespace engine {
+
+// Turns SDL's mouse and touch events into canvas presses. Mouse positions
+// come in window points, which on a high-DPI screen are fewer than the
+// drawable's pixels; touches come as fractions of the window.
+class PointerEvents {
+ public:
+  struct Geometry {
+    int windowWidth = 1080;   // points
+    int windowHeight = 1920;
+    Letterbox letterbox;      // built on the drawable's pixels
+    int pixelWidth = 1080;
+    int pixelHeight = 1920;
+  };
+
+  // The canvas point a press lands on. Nothing for other events, for
+  // presses on the bars beside the canvas, and for the mouse events SDL
+  // makes up from touches (the touch itself already counted).
+  static std::optional<Vec2> PressPoint(const SDL_Event& event, const Geometry& geometry);
+  // A window point (mouse coordinates) on the canvas.
+  static Vec2 WindowPointToCanvas(Vec2 windowPoint, const Geometry& geometry);
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include <SDL.h>
+
+#include "engine/Math.h"
+#include "engine/ui/ColorRuns.h"
+#include "platform/sdl/FontSet.h"
+#include "platform/sdl/GeometryPainter.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/ParticleField.h"
+#include "platform/sdl/SpriteSource.h"
+#include "platform/sdl/TextLayout.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace engine {
+
+class GameObject;
+class Image;
+class LineEffect;
+class Text;
+class World;
+
+// Draws a world onto the renderer's current target, objects in draw order
+// (World::ForEachInDrawOrder): images with their sprite, tint, fill and
+// aspect; texts with their font role, size, alignment, colour runs, line
+// breaks and wrapping; particle effects; line effects as glowing bolts.
+// Every object is drawn through its full transform, so rotated and scaled
+// objects look as they are placed.
+//
+// Everything rasterised (glyph runs, tile pictures, painted sprites) is
+// cached by what it shows and the size it is shown at, and text layouts by
+// their text and box: a frame that looks like the last one rasterises
+// nothing.
+class SceneRenderer {
+ public:
+  SceneRenderer(SDL_Renderer* renderer, FontSet fonts);
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  void SetTilePictures(SpriteSource::TilePictures pictures) { sprites_.SetTilePictures(std::move(pictures)); }
+
+  // Moves the particles on; call once per world step.
+  void Advance(const World& world, float dt) { particles_.Advance(world, dt); }
+  // Clears the target and draws the world in the letterbox.
+  void Draw(const World& world, const Letterbox& letterbox);
+
+  // Local units of the object to target pixels.
+  static Affine2 LocalToPixel(const GameObject& object, const Letterbox& letterbox);
+  // The pixel size a label is set at before any shrinking to fit.
+  static int QuantizedPixelSize(float pixels);
+
+  FontSet& fonts() { return fonts_; }
+  TextureCache& cache() { return cache_; }
+  SpriteSource& sprites() { return sprites_; }
+  ParticleField& particles() { return particles_; }
+
+  static constexpr SDL_Color kBarColor = {0, 0, 0, 255};
+  static constexpr SDL_Color kCanvasColor = {28, 32, 48, 255};
+
+ private:
+  struct CachedLayout {
+    TextBlock block;
+    std::uint64_t lastUsed = 0;
+  };
+
+  void DrawObject(const GameObject& object, const Letterbox& letterbox);
+  void DrawImage(const Image& image, const Affine2& toPixel);
+  void DrawText(const Text& text, const Affine2& toPixel);
+  void DrawParticles(const ParticleEffect& effect, const Letterbox& letterbox);
+  void DrawLine(const LineEffect& line, const Letterbox& letterbox);
+  const TextBlock& Layout(const Text& text, const std::vector<TextRun>& runs, int pixelSize, float maxWidth,
+                          float maxHeight);
+  const TextureCache::Entry& Piece(const TextPiece& piece, int pixelSize);
+  const TextureCache::Entry& Builtin(const char* key);
+
+  SDL_Renderer* renderer_;
+  FontSet fonts_;
+  TextureCache cache_;
+  SpriteSource sprites_;
+  ParticleField particles_;
+  GeometryPainter painter_;
+  std::unordered_map<std::string, CachedLayout> layouts_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/PointerEvents.h"
+
+namespace engine {
+
+// The game's window: portrait, resizable, drawn at the screen's real pixel
+// density, presented in step with the display. The 1080 x 1920 canvas is
+// scaled to fit it with bars on the sides that are too long.
+class SdlWindow {
+ public:
+  // Null with the reason in `error` when no window can be made.
+  static std::unique_ptr<SdlWindow> Open(const char* title, std::string& error);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Window* window() const { return window_; }
+  // The canvas in the drawable's pixels, as of now (the window may resize).
+  Letterbox letterbox() const;
+  PointerEvents::Geometry geometry() const;
+  void ToggleFullScreen();
+  void Present() { SDL_RenderPresent(renderer_); }
+  // What was drawn this frame, before Present, as a new RGBA surface.
+  SDL_Surface* Capture() const;
+
+ private:
+  SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+};
+
+}  // namespace engine

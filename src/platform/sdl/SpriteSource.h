@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/sdl/FontSet.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace engine {
+
+// Turns sprite keys into textures at the size they are drawn. Tile
+// pictures ("pic/<theme>/<name>") are set from glyphs: colour emoji, or
+// characters in a dark ink for the card and mahjong themes. Every other key
+// goes to the painter; a key it does not know draws as a flat rounded
+// rectangle in a colour of its own, so a missing picture is plain to see
+// but the scene still reads.
+//
+// Sizes are rounded up to a few steps per octave, so a picture that grows
+// in an animation is painted a handful of times, not once per frame.
+class SpriteSource {
+ public:
+  struct TilePicture {
+    std::string glyphs;
+    bool ink = false;  // a "text" theme: glyphs in ink, not emoji
+  };
+  using TilePictures = std::map<std::string, TilePicture, std::less<>>;
+
+  SpriteSource(FontSet& fonts, TextureCache& cache) : fonts_(fonts), cache_(cache) {}
+
+  void SetTilePictures(TilePictures pictures) { tilePictures_ = std::move(pictures); }
+  const TilePictures& tilePictures() const { return tilePictures_; }
+  const TilePicture* FindTilePicture(std::string_view key) const;
+
+  // The texture for a sprite drawn about that many pixels wide and high;
+  // null for the empty key, which draws the plain colour.
+  const TextureCache::Entry* Get(std::string_view sprite, float pixelWidth, float pixelHeight);
+
+  // The keys drawn as stand-ins so far: what the painter does not know.
+  const std::set<std::string, std::less<>>& placeholders() const { return placeholders_; }
+
+  // The size step at or above `pixels` (16 to 2048).
+  static int Bucket(float pixels);
+  // The most pixels one painted picture gets.
+  static constexpr double kLargestPaint = 600000.0;
+  static constexpr SDL_Color kInk = {43, 40, 56, 255};
+
+ private:
+  SDL_Surface* RenderTilePicture(const TilePicture& picture, int side);
+
+  FontSet& fonts_;
+  TextureCache& cache_;
+  TilePictures tilePictures_;
+  std::set<std::string, std::less<>> placeholders_;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "platform/sdl/TextureCache.h"
+
+namespace engine {
+
+TextureCache::TextureCache(SDL_Renderer* renderer, int keepFrames)
+    : renderer_(renderer), keepFrames_(keepFrames) {}
+
+TextureCache::~TextureCache() { Clear(); }
+
+void TextureCache::Clear() {
+  for (auto& [key, slot] : entries_) {
+    if (slot.entry.texture) SDL_DestroyTexture(slot.entry.texture);
+  }
+  entries_.clear();
+}
+
+const TextureCache::Entry& TextureCache::Get(std::string_view key, const Rasterise& rasterise) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    Slot slot;
+    ++rasterisations_;
+    ++rasterisationsThisFrame_;
+    if (SDL_Surface* surface = rasterise ? rasterise() : nullptr) {
+      slot.entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      slot.entry.width = surface->w;
+      slot.entry.height = surface->h;
+      SDL_FreeSurface(surface);
+      if (slot.entry.texture) SDL_SetTextureBlendMode(slot.entry.texture, SDL_BLENDMODE_BLEND);
+    }
+    it = entries_.emplace(std::string(key), slot).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.entry;
+}
+
+void TextureCache::BeginFrame() {
+  ++frame_;
+  rasterisationsThisFrame_ = 0;
+  if (frame_ % 60 != 0) return;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames_)) {
+      if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine
