@@ -135,6 +135,9 @@ void GameManager::Revive() {
     gameState = GameState::reviveFromSlotsFull;
     Invoke([this] {
       if (handScript) handScript->UndoLastThreeTiles();
+      Invoke([this] {
+        if (onReviveShuffle) onReviveShuffle();
+      }, 0.4f);
     }, 0.7f);
   } else if (gameState == GameState::explode) {
     gameState = GameState::reviveFromExplode;

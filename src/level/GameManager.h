@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ class GameManager : public engine::Component {
   void GameLose(const std::string& loseType);
   // Grants a revive after a loss (the ad or coin payment is the caller's).
   void Revive();
+  // The board shuffle a revive from a full bar ends with.
+  std::function<void()> onReviveShuffle;
   void IncreaseCurrentLevel();
   void ReloadCurrentLevel();
   void ReloadCurrentLevelBtnClicked();

@@ -46,6 +46,11 @@ class Hand : public engine::Component {
   std::function<void(const std::vector<int>& slotIndexes)> onCoinsCollected;
   // Called with the first tile of a fan-bomb group when its crush ends.
   std::function<void()> onFanBombGroup;
+  // Called when a fan-bomb tile's crush ends (after the group bookkeeping),
+  // with the tile: its propeller starts from there.
+  std::function<void(engine::GameObject& crushedTile)> onFanBombTileCrushed;
+  // Called from the middle of a lightning tile's crush: the strike.
+  std::function<void()> onLightningAnimMiddle;
 
   engine::GameObject* GetAvailableSlot(TileClick& tile);
   int GetSlotIndex(const TileClick& tile) const;

@@ -62,6 +62,9 @@ void LevelGenerator::Start() {
     // The one raised error of the game: the level is not built, and the
     // player is told why instead of facing a board that cannot be cleared.
     buildError = error.what();
+    if (buildError.rfind("Level ", 0) != 0) {
+      buildError = "Level " + std::to_string(error.Level()) + ": " + buildError;
+    }
     world().Log("[Error] " + buildError);
     if (topLevelText) topLevelText->SetText(buildError);
   }
@@ -71,6 +74,9 @@ void LevelGenerator::BuildLevel() {
   layout = DecodedLevel{};
   SaveStore& s = save();
   currentLevel = std::clamp(s.GetInt("CurrentLevel", 1), 1, GlobalVariables::maxLevel);
+  // The level played is the level saved: the win, the stars and the next
+  // level all read "CurrentLevel" again.
+  if (s.GetInt("CurrentLevel", 1) != currentLevel) s.SetInt("CurrentLevel", currentLevel);
   highestLevel = s.GetInt("HighestLevel", 0);
   if (auto* clock = world().services().clock) {
     s.SetInt("levelStartTime", static_cast<std::int32_t>(clock->UtcSeconds()));

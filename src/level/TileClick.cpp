@@ -7,9 +7,12 @@
 #include "engine/World.h"
 #include "engine/physics/BoxTrigger2D.h"
 #include "engine/services/Clock.h"
+#include "engine/services/EffectsPlayer.h"
+#include "engine/ui/ParticleEffect.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/LevelSounds.h"
+#include "presentation/audio/AudioSettings.h"
 
 namespace tritile {
 
@@ -21,13 +24,17 @@ constexpr int kBombChild = 2;
 constexpr const char* kNormalFace = "tile/face";
 constexpr const char* kQuestionFace = "tile/questionFace";
 constexpr const char* kQuestionPicture = "tile/question";
+constexpr const char* kFanBombTag = "GameFanBombTile";
+constexpr const char* kLightningTag = "GameLightningTile";
+constexpr const char* kBombTickingClip = "Sfx/bomb_ticking";
+constexpr int kBombFuseChild = 2;
 }  // namespace
 
 void TileClick::Awake() {
   animator = gameObject().GetComponent<engine::Animator>();
   On("SendTileToSlot", [this] { SendTileToSlot(); });
   On("CrushEndAnimEvent", [this] { CrushEndAnimEvent(); });
-  On("QuestionFlipStartAnimEvent", [] {});
+  On("QuestionFlipStartAnimEvent", [this] { AddQuestionFlipSmoke(); });
   On("QuestionFlipMiddleAnimEvent", [this] {
     PlayLevelSound(world(), "tileSmoke");
     RemoveQuestionSkin();
@@ -36,6 +43,7 @@ void TileClick::Awake() {
     if (animator) animator->SetBool("QuestionTileFlip", false);
     if (handScript) handScript->SearchAndCleanSlots();
   });
+  On("LightningAnimMiddle", [this] { LightningAnimMiddle(); });
 }
 
 void TileClick::Start() {
@@ -213,8 +221,12 @@ void TileClick::Move(float dt) {
   }
   float distance = engine::Vec2::Distance(self.localPosition(), targetPosition);
   if (moveType == MoveType::shuffle) {
-    if (isDisabled) EnableTile();
-    SetTriggerEnabled(distance < kShuffleTriggerDistance);
+    // Uncover only while the area is off: once it is back on near the new
+    // place, the covers it found there must stand, or a covered tile would
+    // arrive looking free.
+    const bool far = distance >= kShuffleTriggerDistance;
+    if (far && isDisabled) EnableTile();
+    SetTriggerEnabled(!far);
   }
   if (distance >= kArrivalDistance) return;
 
@@ -252,6 +264,9 @@ void TileClick::RunCrushAnim(const std::string& crushType) {
 
 void TileClick::CrushEndAnimEvent() {
   if (handScript) handScript->CheckTileGroupCrush(*this);
+  if (handScript && handScript->onFanBombTileCrushed && gameObject().CompareTag(kFanBombTag)) {
+    handScript->onFanBombTileCrushed(gameObject());
+  }
   if (gameManagerScript && gameManagerScript->gameState == GameState::lockClick) {
     PlayLevelSound(world(), "crush");
     gameManagerScript->gameState = GameState::playing;
@@ -259,11 +274,28 @@ void TileClick::CrushEndAnimEvent() {
   world().Destroy(&gameObject());
 }
 
+void TileClick::LightningAnimMiddle() {
+  if (!gameObject().CompareTag(kLightningTag)) return;
+  if (handScript && handScript->onLightningAnimMiddle) handScript->onLightningAnimMiddle();
+}
+
 bool TileClick::NotQualifyForHint() const {
   return currentState != TileState::origin || isTargeted;
 }
 
 // --- Question skin ----------------------------------------------------------
+
+void TileClick::AddQuestionFlipSmoke() {
+  engine::GameObject& smoke = world().CreateObject("Smoke", &gameObject());
+  smoke.SetLocalPosition({-3.5f, 11.4f});
+  auto& effect = smoke.AddComponent<engine::ParticleEffect>("tileSmoke");
+  effect.SetDuration(0.6f);
+  effect.Play();
+  engine::Handle<engine::GameObject> handle(smoke);
+  Invoke([handle] {
+    if (handle) handle->world().Destroy(handle.get());
+  }, 1.0f);
+}
 
 void TileClick::AddQuestionSkin() {
   isQuestionTile = true;
@@ -298,16 +330,56 @@ void TileClick::CheckAndActivateBomb() {
   if (bombState == BombState::nobomb) return;
   bombState = BombState::activate;
   PlayLevelSound(world(), "bombActivate");
+  engine::GameObject* bomb = BombMarker();
+  if (!bomb) return;
+  // A bomb that counts down is drawn at full colour, even on a tile that
+  // was grey a moment ago.
+  for (int i = 0; i < 2; ++i) {
+    engine::GameObject* graphic = bomb->GetChild(i);
+    if (!graphic) continue;
+    if (auto* image = graphic->GetComponent<engine::Image>()) image->SetColor(enableColor);
+    for (int j = 0; j < graphic->childCount(); ++j) {
+      if (auto* image = graphic->GetChild(j)->GetComponent<engine::Image>()) image->SetColor(enableColor);
+    }
+  }
+  if (engine::GameObject* fuse = bomb->GetChild(kBombFuseChild)) {
+    engine::GameObject& spark = world().CreateObject("FuseSpark", fuse);
+    spark.SetLocalPosition({27.6f, 0});
+    auto& effect = spark.AddComponent<engine::ParticleEffect>("bombFuse");
+    effect.SetLooping(true);
+    effect.Play();
+  }
 }
 
-void TileClick::PauseBomb() { bombState = BombState::pause; }
+void TileClick::PauseBomb() {
+  bombState = BombState::pause;
+  StopBombTicking();
+}
 
-void TileClick::ResumeBomb() { bombState = BombState::activate; }
+void TileClick::ResumeBomb() {
+  bombState = BombState::activate;
+  if (bombCountDownPanel && bombCountDownPanel->activeSelf()) StartBombTicking();
+}
 
 void TileClick::RemoveBomb() {
   if (engine::GameObject* bomb = BombMarker()) bomb->SetActive(false);
   bombState = BombState::nobomb;
+  StopBombTicking();
 }
+
+void TileClick::StartBombTicking() {
+  engine::EffectsPlayer* effects = world().services().effects;
+  if (bombTickingLoop != 0 || !effects || !AudioSettings::SfxOn(world())) return;
+  bombTickingLoop = effects->StartLoop(kBombTickingClip);
+}
+
+void TileClick::StopBombTicking() {
+  if (bombTickingLoop == 0) return;
+  if (engine::EffectsPlayer* effects = world().services().effects) effects->StopLoop(bombTickingLoop);
+  bombTickingLoop = 0;
+}
+
+void TileClick::OnDestroy() { StopBombTicking(); }
 
 void TileClick::UpdateBomb(float dt) {
   if (bombState == BombState::nobomb || !gameManagerScript) return;
@@ -335,7 +407,10 @@ void TileClick::UpdateBomb(float dt) {
 }
 
 void TileClick::ShowBombCountdown() {
-  if (bombCountDownPanel) bombCountDownPanel->SetActive(true);
+  if (bombCountDownPanel) {
+    bombCountDownPanel->SetActive(true);
+    StartBombTicking();
+  }
   if (!bombCountDownPanelText) return;
   // Halves go to the even neighbour, as the player's countdown should not
   // jump by two at 0.5.

@@ -76,6 +76,8 @@ class TileClick : public engine::Component,
   void UpdateOriginSiblingData();
   void RunCrushAnim(const std::string& crushType);
   void CrushEndAnimEvent();
+  // The middle of a lightning tile's crush: the strike starts.
+  void LightningAnimMiddle();
   bool NotQualifyForHint() const;
   void EnableTile();
   void DisalbeTile();
@@ -109,8 +111,14 @@ class TileClick : public engine::Component,
   void Awake() override;
   void Start() override;
   void Update(float dt) override;
+  void OnDestroy() override;
 
  private:
+  void AddQuestionFlipSmoke();
+  void StartBombTicking();
+  void StopBombTicking();
+  // The effects player's id of the bomb's ticking; 0 while silent.
+  int bombTickingLoop = 0;
   void Tint(const engine::Color& color);
   void Move(float dt);
   void UpdateBomb(float dt);

@@ -116,9 +116,11 @@ std::shared_ptr<const engine::AnimatorController> TileFactory::Controller() {
     // The tile leaves for the bar the moment it lifts off.
     fly->AddEvent(0, "SendTileToSlot");
     auto crush = ScaleClip("Crush", 0.25f, {{0, 1.0f}, {0.08f, 1.2f}, {0.25f, 0.0f}});
+    // A lightning tile strikes from the middle of its own (normal) crush;
+    // other tiles ignore the event.
+    crush->AddEvent(0.125f, "LightningAnimMiddle");
     crush->AddEvent(0.25f, "CrushEndAnimEvent");
     auto electric = ScaleClip("ElectricCrush", 0.4f, {{0, 1.0f}, {0.2f, 1.15f}, {0.4f, 0.0f}});
-    electric->AddEvent(0.2f, "LightningCrush");
     electric->AddEvent(0.4f, "CrushEndAnimEvent");
     auto flip = std::make_shared<AnimationClip>("QuestionFlip", 0.4f);
     flip->AddTrack("", AnimatedProperty::ScaleX, {{0, 1.0f}, {0.2f, 0.0f}, {0.4f, 1.0f}});

@@ -8,11 +8,15 @@
 #include "engine/animation/AnimatorController.h"
 #include "foundation/GlobalVariables.h"
 #include "analytics/ZentuvaSDK.h"
+#include "boosters/HandSpecialTiles.h"
+#include "boosters/SpecialButtons.h"
+#include "economy/Shop.h"
 #include "home/BgDB.h"
 #include "presentation/audio/MusicManager.h"
 #include "presentation/audio/MusicTracks.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/localization/Languages.h"
+#include "presentation/tips/TipBanner.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/LevelEndPanels.h"
@@ -33,6 +37,34 @@ constexpr float kBoardY = 80;
 constexpr float kSlotBarY = -640;
 constexpr float kSlotPitch = 126;
 constexpr int kSlotMarkers = 8;
+constexpr float kBoosterRowY = -820;
+constexpr float kBoosterPitch = 300;
+constexpr float kBoosterSize = 150;
+
+// One booster button and its eight elements, in the order SpecialButtons
+// indexes them: the button, badge, stock number, extra mark, "unlimited"
+// mark, badge frame, lock mark and coin price.
+SpecialButtons::Elements BoosterButton(SceneKit& kit, GameObject& row, const std::string& name,
+                                       const std::string& sprite, float x, GameObject& handler,
+                                       const std::string& message) {
+  SpecialButtons::Elements e;
+  engine::Button& button =
+      kit.Button(name, row, sprite, "", {x, 0}, {kBoosterSize, kBoosterSize}, {});
+  button.AddMessage(handler, message);
+  GameObject& o = button.gameObject();
+  const Vec2 corner{52, 52};
+  e[0] = o;
+  e[5] = kit.Image("BadgeFrame", o, "ui/badge", corner, {64, 64}).gameObject();
+  e[1] = kit.Image("Badge", o, "ui/badge", corner, {56, 56}).gameObject();
+  e[2] = kit.Text("Count", o, "0", corner, {56, 56}, 34).gameObject();
+  e[3] = kit.Image("Extra", o, "ui/plus", corner, {40, 40}).gameObject();
+  e[4] = kit.Text("Unlimited", o, "\u221E", corner, {56, 56}, 40).gameObject();
+  e[6] = kit.Image("Lock", o, "ui/lock", {0, 0}, {80, 80}).gameObject();
+  GameObject& price = kit.Image("CoinPrice", o, "ui/coin", {0, -62}, {120, 44}).gameObject();
+  kit.Text("Amount", price, std::to_string(GlobalVariables::boostByCoinAmount), {14, 0}, {80, 44}, 30);
+  e[7] = price;
+  return e;
+}
 
 // The combo display: shows while a combo runs and tells the bar when it is
 // over, so only groups crushed during the display count as a combo.
@@ -144,6 +176,20 @@ void BuildGameScene(engine::World& world) {
   combo.AddComponent<ComboEndAnim>().handScript = hand;
   hand.comboAnim = comboAnimator;
 
+  auto& specialTiles = bar.AddComponent<HandSpecialTiles>();
+  specialTiles.handScript = hand;
+
+  GameObject& boosterRow = kit.Object("Boosters", canvas, {0, kBoosterRowY}, {1080, 180});
+  auto& boosters = boosterRow.AddComponent<SpecialButtons>();
+  boosters.handScript = hand;
+  boosters.tilesContainer = board;
+  boosters.undoObjs = BoosterButton(kit, boosterRow, "UndoButton", "ui/boosterUndo", -kBoosterPitch,
+                                    boosterRow, "UndoButtonClicked");
+  boosters.hintObjs =
+      BoosterButton(kit, boosterRow, "HintButton", "ui/boosterHint", 0, boosterRow, "HintButtonClicked");
+  boosters.shuffleObjs = BoosterButton(kit, boosterRow, "ShuffleButton", "ui/boosterShuffle",
+                                       kBoosterPitch, boosterRow, "ShuffleButtonClicked");
+
   GameObject& catFrames = kit.Object("CatFrames", canvas, {0, kBoardY});
   for (std::size_t i = 0; i < GlobalVariables::catFrameLevels.size(); ++i) {
     engine::Image& frame = kit.Image("CatFrame" + std::to_string(i + 1), catFrames,
@@ -155,8 +201,55 @@ void BuildGameScene(engine::World& world) {
   }
   engine::Image& catRun = kit.Image("CatRun", canvas, "cat/run", {0, 0}, {600, 400});
   catRun.gameObject().SetActive(false);
-  engine::Image& explosion = kit.Image("BombExplode", canvas, "fx/explosion", {0, 0}, {1080, 1920});
+  // Full screen and catching presses: from the blast until the lose panel
+  // opens, the board takes no more taps.
+  engine::Image& explosion =
+      kit.Image("BombExplode", canvas, "fx/explosion", {0, 0}, {1080, 1920}, true);
   explosion.gameObject().SetActive(false);
+  specialTiles.lightningContainer = kit.Object("Lightnings", canvas);
+
+  // The level shop and the booster offer the booster buttons open.
+  GameObject& shopObject = kit.Object("Shop", canvas);
+  auto& shop = shopObject.AddComponent<Shop>();
+  engine::Handle<Shop> shopHandle(shop);
+  shop.speicalButtonsScript = boosters;
+  boosters.shop = shopObject;
+  kit.Button("ShopButton", top, "ui/buttonRound", "+", {460, 30}, {110, 110},
+             [shopHandle] { if (shopHandle) shopHandle->OpenShop(); });
+  GameObject& shopPopup = kit.Popup("ShopPopup", canvas, {860, 980});
+  GameObject& shopBox = *shopPopup.FindChild("Panel");
+  kit.Text("Title", shopBox, "Shop", {0, 400}, {700, 90}, 60);
+  kit.Image("Coin", shopBox, "ui/coin", {-90, 300}, {60, 60});
+  shop.coinsBulletin = kit.Text("CoinsText", shopBox, "0", {40, 300}, {240, 60}, 44);
+  const std::pair<const char*, const char*> buys[] = {
+      {"BuyUndoButton", "ui/boosterUndo"}, {"BuyHintButton", "ui/boosterHint"}, {"BuyShuffleButton", "ui/boosterShuffle"}};
+  for (int i = 0; i < 3; ++i) {
+    const auto type = static_cast<BoosterType>(i);
+    const float y = 150 - static_cast<float>(i) * 170;
+    kit.Image(std::string(buys[i].first) + "Icon", shopBox, buys[i].second, {-220, y}, {130, 130});
+    kit.Button(buys[i].first, shopBox, "ui/buttonGreen", std::to_string(Shop::kBoosterPrice), {140, y}, {300, 110},
+               [shopHandle, type] { if (shopHandle) shopHandle->HandleBuy(type); });
+  }
+  kit.Button("CloseButton", shopBox, "ui/buttonRound", "X", {380, 440}, {90, 90},
+             [shopHandle] { if (shopHandle) shopHandle->CloseShopButtonClicked(); });
+  shop.shopPopup = shopPopup;
+
+  GameObject& boosterPopup = kit.Popup("BoosterPopup", canvas, {760, 720});
+  GameObject& offerBox = *boosterPopup.FindChild("Panel");
+  kit.Text("Title", offerBox, "Need a booster?", {0, 260}, {700, 90}, 54);
+  shop.boosterPopupUndoImage = kit.Image("UndoImage", offerBox, "ui/boosterUndo", {0, 60}, {220, 220}).gameObject();
+  shop.boosterPopupHintImage = kit.Image("HintImage", offerBox, "ui/boosterHint", {0, 60}, {220, 220}).gameObject();
+  shop.boosterPopupShuffleImage =
+      kit.Image("ShuffleImage", offerBox, "ui/boosterShuffle", {0, 60}, {220, 220}).gameObject();
+  engine::Handle<GameObject> offerHandle(boosterPopup);
+  kit.Button("ShopButton", offerBox, "ui/buttonGreen", "Shop", {0, -200}, {420, 110},
+             [shopHandle, offerHandle] {
+               if (offerHandle) offerHandle->SetActive(false);
+               if (shopHandle) shopHandle->OpenShop();
+             });
+  kit.Button("CloseButton", offerBox, "ui/buttonRound", "X", {330, 310}, {90, 90},
+             [offerHandle] { if (offerHandle) offerHandle->SetActive(false); });
+  shop.boosterPopup = boosterPopup;
 
   // End panels.
   GameObject& panels = kit.Object("EndPanels", canvas);
@@ -214,6 +307,14 @@ void BuildGameScene(engine::World& world) {
   game.catRunAnim = catRun.gameObject();
   hand.timerScript = timer;
   hand.gameManagerScript = game;
+  engine::Handle<HandSpecialTiles> specialHandle(specialTiles);
+  hand.onFanBombGroup = [specialHandle] { if (specialHandle) specialHandle->SearchTargetTiles(); };
+  hand.onFanBombTileCrushed = [specialHandle](GameObject& tile) {
+    if (specialHandle) specialHandle->SendPropeller(tile);
+  };
+  hand.onLightningAnimMiddle = [specialHandle] { if (specialHandle) specialHandle->LightningCrush(); };
+  engine::Handle<SpecialButtons> boostersHandle(boosters);
+  game.onReviveShuffle = [boostersHandle] { if (boostersHandle) boostersHandle->DoShuffle(); };
   endPanels.winPanel = win;
   endPanels.losePanel = lose;
   endPanels.gameManagerScript = game;
@@ -235,6 +336,16 @@ void BuildGameScene(engine::World& world) {
     add("ClearButton", "Clear", [gm] { if (gm) gm->ClearButtonClicked(); });
     add("GoButton", "Go", [gm] { if (gm) gm->GoButtonClicked(); });
   }
+
+  // Last, so it shows above every popup.
+  engine::Image& banner = kit.Image("TipBanner", canvas, "ui/tipBanner", {0, 300}, {820, 120});
+  GameObject& bannerObject = banner.gameObject();
+  bannerObject.AddComponent<engine::Animator>(TipBanner::Controller());
+  auto& tips = bannerObject.AddComponent<TipBanner>();
+  tips.tipBanner = bannerObject;
+  tips.tipText = kit.Text("TipText", bannerObject, "", {0, 0}, {780, 100}, 40);
+  bannerObject.SetActive(false);
+  shop.tipBannerScript = tips;
 }
 
 }  // namespace tritile

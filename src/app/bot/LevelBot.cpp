@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "boosters/SpecialButtons.h"
 #include "engine/input/PointerInput.h"
+#include "engine/services/Clock.h"
+#include "engine/ui/Button.h"
+#include "foundation/SaveStore.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/LevelGenerator.h"
@@ -25,7 +29,65 @@ bool BarSettled(const Hand& hand) {
   return true;
 }
 
+bool BoosterUsable(const SpecialButtons& boosters, BoosterType type) {
+  const auto& objects = boosters.Objects(type);
+  if (!objects[0] || (objects[6] && objects[6]->activeSelf())) return false;
+  auto* button = objects[0]->GetComponent<engine::Button>();
+  if (!button || !button->IsInteractable()) return false;
+  if (boosters.State(type) == BoosterState::unlimited) return true;
+  const SaveStore* save = boosters.world().Get<SaveStore>();
+  if (!save) return false;
+  const char* key = type == BoosterType::undo ? "UndoCount" : type == BoosterType::hint ? "HintCount" : "ShuffleCount";
+  // Never the press that would open the shop instead.
+  return save->GetInt(key, 3) > 0 || save->GetInt("Coins") >= 100;
+}
+
+bool BoardSettled(const GameManager& game) {
+  for (const auto& tile : game.allActiveTiles) {
+    if (tile && (tile->currentState == TileState::lerping || tile->currentState == TileState::clicked)) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+LevelBot::BoosterMove LevelBot::ChooseBooster(const GameManager& game, const Hand& hand,
+                                              const SpecialButtons& boosters, double now,
+                                              int tapsSinceShuffle, int tapsSinceUndo) {
+  if (game.gameState != GameState::playing && !IsGameStatePreplay(game.gameState)) return BoosterMove::none;
+  if (!hand.ableToClickTile || !BarSettled(hand) || !BoardSettled(game)) return BoosterMove::none;
+  const int inBar = hand.TileCountInBar();
+  if (inBar == 0) return BoosterMove::none;
+
+  std::unordered_map<std::string, int> barCount;
+  for (TileClick* tile : hand.TilesInBar()) ++barCount[tile->gameObject().tag()];
+  bool completes = false;
+  bool matchesBar = false;
+  std::unordered_map<std::string, int> freeCount;
+  for (const auto& handle : game.allActiveTiles) {
+    TileClick* tile = handle.get();
+    if (!tile || !Pickable(*tile)) continue;
+    const int have = barCount[tile->gameObject().tag()];
+    completes = completes || have == 2;
+    matchesBar = matchesBar || have == 1;
+    ++freeCount[tile->gameObject().tag()];
+  }
+  if (completes) return BoosterMove::none;
+  const bool pairInBar = std::any_of(barCount.begin(), barCount.end(), [](const auto& e) { return e.second == 2; });
+  const int room = hand.availableSlotsCount - inBar;
+  const bool freeTriple = std::any_of(freeCount.begin(), freeCount.end(), [](const auto& e) { return e.second >= 3; });
+  // One slot left: any tap but a completion fills the bar. Two left and
+  // nothing that matches the bar: the next tap leaves one.
+  const bool danger = room <= 1 || (room == 2 && !matchesBar && !freeTriple);
+  if (pairInBar && room <= 3 && BoosterUsable(boosters, BoosterType::hint)) {
+    // The hint finds the third tile of the pair even under other tiles.
+    return now - hand.lastTileClickTime >= 1.0 ? BoosterMove::hint : BoosterMove::wait;
+  }
+  if (!danger) return BoosterMove::none;
+  if (tapsSinceShuffle > 0 && BoosterUsable(boosters, BoosterType::shuffle)) return BoosterMove::shuffle;
+  if (tapsSinceUndo > 0 && BoosterUsable(boosters, BoosterType::undo)) return BoosterMove::undo;
+  return BoosterMove::none;
+}
 
 TileClick* LevelBot::ChooseTile(const GameManager& game, const Hand& hand) {
   if (game.gameState != GameState::loaded && game.gameState != GameState::playing &&
@@ -80,7 +142,8 @@ TileClick* LevelBot::ChooseTile(const GameManager& game, const Hand& hand) {
 }
 
 LevelBot::Result LevelBot::Play(engine::World& world, float frameSeconds,
-                                const std::function<void()>& beforeStep, double maxSeconds) {
+                                const std::function<void()>& beforeStep, double maxSeconds,
+                                bool useBoosters) {
   Result result;
   engine::GameObject* managers = world.Find("Canvas/Managers");
   GameManager* game = managers ? managers->GetComponent<GameManager>() : nullptr;
@@ -93,6 +156,11 @@ LevelBot::Result LevelBot::Play(engine::World& world, float frameSeconds,
     return result;
   }
   engine::Handle<GameManager> gameHandle(game);
+  engine::GameObject* boosterRow = world.Find("Canvas/Boosters");
+  engine::Handle<SpecialButtons> boosters(boosterRow ? boosterRow->GetComponent<SpecialButtons>() : nullptr);
+  // The first booster of a level may come before any tap.
+  int tapsSinceShuffle = 1;
+  int tapsSinceUndo = 1;
   auto& input = world.System<engine::PointerInput>(engine::FramePhase::Input);
   const double start = world.time();
   auto step = [&] {
@@ -116,9 +184,35 @@ LevelBot::Result LevelBot::Play(engine::World& world, float frameSeconds,
       result.outcome = state == GameState::fail ? "fail" : "explode";
       break;
     }
-    if (TileClick* tile = ChooseTile(*gameHandle, *hand)) {
-      input.Press(engine::PointerInput::CanvasPointOf(tile->gameObject()));
-      ++result.taps;
+    BoosterMove move = BoosterMove::none;
+    if (useBoosters && boosters && world.services().clock) {
+      move = ChooseBooster(*gameHandle, *hand, *boosters, world.services().clock->UtcTime(),
+                           tapsSinceShuffle, tapsSinceUndo);
+    }
+    if (move == BoosterMove::undo || move == BoosterMove::hint || move == BoosterMove::shuffle) {
+      const BoosterType type = move == BoosterMove::undo ? BoosterType::undo
+                               : move == BoosterMove::hint ? BoosterType::hint
+                                                           : BoosterType::shuffle;
+      engine::GameObject* button = boosters->Objects(type)[0].get();
+      input.Press(engine::PointerInput::CanvasPointOf(*button));
+      step();
+      // A use locks its button for a second; an undo with nothing to take
+      // back does not count.
+      auto* pressed = button->GetComponent<engine::Button>();
+      if (pressed && !pressed->interactable()) {
+        if (type == BoosterType::undo) ++result.undoUses, tapsSinceUndo = 0;
+        if (type == BoosterType::hint) ++result.hintUses;
+        if (type == BoosterType::shuffle) ++result.shuffleUses, tapsSinceShuffle = 0;
+      }
+      continue;
+    }
+    if (move == BoosterMove::none) {
+      if (TileClick* tile = ChooseTile(*gameHandle, *hand)) {
+        input.Press(engine::PointerInput::CanvasPointOf(tile->gameObject()));
+        ++result.taps;
+        ++tapsSinceShuffle;
+        ++tapsSinceUndo;
+      }
     }
     step();
   }

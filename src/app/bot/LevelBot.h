@@ -10,6 +10,7 @@ namespace tritile {
 
 class GameManager;
 class Hand;
+class SpecialButtons;
 class TileClick;
 
 // Plays the main level of the current level scene through real taps, as a
@@ -24,16 +25,32 @@ class LevelBot {
     double seconds = 0;  // game seconds from the scene's start
     int tilesLeft = 0;
     std::string error;
+    // Booster presses that went through (with boosters on).
+    int undoUses = 0;
+    int hintUses = 0;
+    int shuffleUses = 0;
   };
+
+  // What the bot does with the booster buttons this frame.
+  enum class BoosterMove { none, wait, undo, hint, shuffle };
 
   // Steps the world frame by frame (each step also gets `beforeStep`, which
   // moves the fake clock) until the level ends or maxSeconds of game time
   // pass. The level scene must be loaded.
+  // With `useBoosters` the bot also presses the booster buttons: hint when
+  // a pair waits in a bar that is filling up, shuffle when nothing useful
+  // lies free, undo when the next tap would fill the bar.
   static Result Play(engine::World& world, float frameSeconds,
-                     const std::function<void()>& beforeStep, double maxSeconds = 15 * 60);
+                     const std::function<void()>& beforeStep, double maxSeconds = 15 * 60,
+                     bool useBoosters = false);
 
   // The tile the bot would tap now, or nullptr when none may be tapped.
   static TileClick* ChooseTile(const GameManager& game, const Hand& hand);
+  // `tapsSinceShuffle` / `tapsSinceUndo` keep the bot from repeating a
+  // booster before it has played on.
+  static BoosterMove ChooseBooster(const GameManager& game, const Hand& hand,
+                                   const SpecialButtons& boosters, double now, int tapsSinceShuffle,
+                                   int tapsSinceUndo);
 };
 
 }  // namespace tritile

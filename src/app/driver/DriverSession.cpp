@@ -312,19 +312,38 @@ DriverSession::Answer DriverSession::Press(CommandLine& words) {
   return Ok();
 }
 
-DriverSession::Answer DriverSession::BotLevel(int level) {
-  engine::KeyValueStore& s = store();
+namespace {
+
+// One level played by the bot. With boosters the level starts the way a
+// player who has seen every booster tutorial starts it: the three boosters
+// unlocked and 3 of each in stock.
+Json PlayBotLevel(engine::World& world, const std::function<void()>& advanceClock, int level,
+                  bool boosters) {
+  engine::KeyValueStore& s = *world.services().store;
   s.SetInt("CurrentLevel", level);
   if (s.FindInt("HighestLevel").value_or(0) < level) s.SetInt("HighestLevel", level);
   s.SetInt("CurrentLevelLostTimes", 0);
-  world_->LoadScene("GameScene");
-  Step(1);
-  LevelBot::Result r = LevelBot::Play(
-      *world_, kFrameSeconds, [this] { AdvanceClockOneFrame(); });
+  if (boosters) {
+    if (s.FindInt("ShowedTutorial").value_or(0) < 4) s.SetInt("ShowedTutorial", 4);
+    for (const char* key : {"UndoCount", "HintCount", "ShuffleCount"}) s.SetInt(key, 3);
+  }
+  world.LoadScene("GameScene");
+  advanceClock();
+  world.Step(DriverSession::kFrameSeconds);
+  LevelBot::Result r = LevelBot::Play(world, DriverSession::kFrameSeconds, advanceClock, 15 * 60, boosters);
   Json answer{{"level", level}, {"result", r.outcome}, {"taps", r.taps},
               {"seconds", std::round(r.seconds * 100) / 100}, {"tilesLeft", r.tilesLeft}};
+  if (boosters) {
+    answer["boosters"] = Json{{"undo", r.undoUses}, {"hint", r.hintUses}, {"shuffle", r.shuffleUses}};
+  }
   if (!r.error.empty()) answer["error"] = r.error;
   return answer;
+}
+
+}  // namespace
+
+DriverSession::Answer DriverSession::BotLevel(int level) {
+  return PlayBotLevel(*world_, [this] { AdvanceClockOneFrame(); }, level, false);
 }
 
 DriverSession::Answer DriverSession::Bot(CommandLine& words) {
@@ -342,23 +361,39 @@ DriverSession::Answer DriverSession::Bot(CommandLine& words) {
   } else if (mode != "level") {
     throw std::invalid_argument("bot takes level or sweep, not " + mode);
   }
-  if (auto option = words.Next()) {
-    if (*option != "seed") throw std::invalid_argument("unexpected text: " + *option);
-    headless_->random.Seed(ParseNumber<std::uint64_t>(words.Required("seed"), "seed"));
+  bool boosters = false;
+  while (auto option = words.Next()) {
+    if (*option == "boosters" && !boosters) {
+      boosters = true;
+    } else if (*option == "seed") {
+      headless_->random.Seed(ParseNumber<std::uint64_t>(words.Required("seed"), "seed"));
+    } else {
+      throw std::invalid_argument("unexpected text: " + *option);
+    }
   }
   ExpectEnd(words);
-  if (mode == "level") return BotLevel(from);
+  const std::function<void()> advanceClock = [this] { AdvanceClockOneFrame(); };
+  if (mode == "level") return PlayBotLevel(*world_, advanceClock, from, boosters);
 
   std::map<std::string, int> outcomes;
   Json failures = Json::array();
   long taps = 0;
   double seconds = 0;
+  int undo = 0, hint = 0, shuffle = 0, levelsWithBoosters = 0;
   for (int n = from; n <= to; ++n) {
-    Json one = BotLevel(n);
+    Json one = PlayBotLevel(*world_, advanceClock, n, boosters);
     std::string result = one["result"];
     ++outcomes[result];
     taps += one["taps"].get<int>();
     seconds += one["seconds"].get<double>();
+    if (boosters) {
+      const Json& used = one["boosters"];
+      int u = used["undo"].get<int>(), h = used["hint"].get<int>(), sh = used["shuffle"].get<int>();
+      undo += u;
+      hint += h;
+      shuffle += sh;
+      if (u + h + sh > 0) ++levelsWithBoosters;
+    }
     if (result == "stuck" || result == "error") failures.push_back(one);
   }
   int played = to - from + 1;
@@ -367,6 +402,10 @@ DriverSession::Answer DriverSession::Bot(CommandLine& words) {
   answer["winRate"] = std::round(1000.0 * outcomes["win"] / played) / 10;
   answer["averageTaps"] = std::round(10.0 * static_cast<double>(taps) / played) / 10;
   answer["averageSeconds"] = std::round(10.0 * seconds / played) / 10;
+  if (boosters) {
+    answer["boosters"] = Json{{"undo", undo}, {"hint", hint}, {"shuffle", shuffle},
+                              {"levelsUsingBoosters", levelsWithBoosters}};
+  }
   answer["problems"] = std::move(failures);
   return answer;
 }

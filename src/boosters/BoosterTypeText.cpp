@@ -1,0 +1,23 @@
+#include "boosters/BoosterTypeText.h"
+
+namespace tritile {
+
+std::string BoosterTypeText(BoosterType type) {
+  switch (type) {
+    case BoosterType::undo: return "undo";
+    case BoosterType::hint: return "hint";
+    case BoosterType::shuffle: return "shuffle";
+  }
+  return {};
+}
+
+std::string BoosterCountKey(BoosterType type) {
+  switch (type) {
+    case BoosterType::undo: return "UndoCount";
+    case BoosterType::hint: return "HintCount";
+    case BoosterType::shuffle: return "ShuffleCount";
+  }
+  return {};
+}
+
+}  // namespace tritile

@@ -1,0 +1,88 @@
+#include "economy/Shop.h"
+
+#include <nlohmann/json.hpp>
+
+#include "analytics/ZentuvaReqDataCoinUse.h"
+#include "analytics/ZentuvaReqDataItemGet.h"
+#include "analytics/ZentuvaSDK.h"
+#include "boosters/BoosterTypeText.h"
+#include "boosters/SpecialButtons.h"
+#include "engine/World.h"
+#include "foundation/SaveStore.h"
+#include "presentation/audio/SoundManager.h"
+#include "presentation/tips/TipBanner.h"
+
+namespace tritile {
+
+SaveStore& Shop::save() const { return *world().Get<SaveStore>(); }
+
+void Shop::PlaySound(const char* key) { SoundManager::PlaySound(world(), key); }
+
+void Shop::Start() {
+  purchased = false;
+  if (coinsBulletin) coinsBulletin->SetText(std::to_string(save().GetInt("Coins")));
+}
+
+void Shop::OpenShop() {
+  PlaySound("button");
+  if (shopPopup) shopPopup->SetActive(true);
+}
+
+void Shop::CloseShopButtonClicked() {
+  PlaySound("button");
+  if (shopPopup) shopPopup->SetActive(false);
+  if (!purchased) ShowBoosterPopup();
+}
+
+void Shop::HandleBuy(BoosterType typeToBuy) {
+  if (save().GetInt("Coins") < kBoosterPrice) {
+    if (tipBannerScript) tipBannerScript->ShowTip(TipsType::NoCoins);
+    return;
+  }
+  PlaySound("coin");
+  BoosterPlusOneByType(typeToBuy);
+  if (ZentuvaSDK* sdk = ZentuvaSDK::Instance(world())) {
+    auto got = sdk->NewRecord<ZentuvaReqDataItemGet>();
+    got.g_item_type = BoosterTypeText(typeToBuy);
+    got.g_get_source = "shop";
+    got.g_get_count = 1;
+    sdk->SendEvent("g_item_get", got);
+    auto spent = sdk->NewRecord<ZentuvaReqDataCoinUse>();
+    spent.g_coin_type = "coin";
+    spent.g_use_type = BoosterTypeText(typeToBuy);
+    spent.g_use_count = kBoosterPrice;
+    sdk->SendEvent("g_coin_use", spent);
+  }
+  const int coins = save().GetInt("Coins") - kBoosterPrice;
+  save().SetInt("Coins", coins);
+  if (coinsBulletin) coinsBulletin->SetText(std::to_string(coins));
+  purchased = true;
+  if (tipBannerScript) tipBannerScript->ShowTip(TipsType::PurchaseSuccess);
+}
+
+void Shop::BoosterPlusOneByType(BoosterType type) {
+  if (speicalButtonsScript) speicalButtonsScript->AddBoosterCount(type, 1);
+}
+
+void Shop::OfferBooster(BoosterType type) {
+  boosterType = type;
+  ShowBoosterPopup();
+}
+
+void Shop::ShowBoosterPopup() {
+  SetBoosterPopupImage();
+  if (boosterPopup) boosterPopup->SetActive(true);
+}
+
+void Shop::SetBoosterPopupImage() {
+  if (boosterPopupUndoImage) boosterPopupUndoImage->SetActive(boosterType == BoosterType::undo);
+  if (boosterPopupHintImage) boosterPopupHintImage->SetActive(boosterType == BoosterType::hint);
+  if (boosterPopupShuffleImage) boosterPopupShuffleImage->SetActive(boosterType == BoosterType::shuffle);
+}
+
+void Shop::DescribeFields(nlohmann::ordered_json& fields) const {
+  fields["purchased"] = purchased;
+  fields["boosterType"] = BoosterTypeText(boosterType);
+}
+
+}  // namespace tritile
