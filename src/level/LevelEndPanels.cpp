@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/World.h"
+#include "engine/ui/Image.h"
 #include "foundation/SaveStore.h"
 #include "level/GameManager.h"
 #include "level/LevelSounds.h"
@@ -22,8 +23,12 @@ void LevelEndPanels::ShowGameWinPopup(int currentLevel) {
   starsEarned = timerScript ? timerScript->levelStarCount : 0;
   std::string key = "Level" + std::to_string(currentLevel) + "Stars";
   if (starsEarned > save.GetInt(key)) save.SetInt(key, starsEarned);
+  // Every star keeps its place; the ones not earned show empty.
   for (std::size_t i = 0; i < winStars.size(); ++i) {
-    if (winStars[i]) winStars[i]->SetActive(static_cast<int>(i) < starsEarned);
+    if (!winStars[i]) continue;
+    if (auto* image = winStars[i]->GetComponent<engine::Image>()) {
+      image->SetSprite(static_cast<int>(i) < starsEarned ? "ui/star" : "ui/starEmpty");
+    }
   }
   PlayLevelSound(world(), "gameWin");
   if (winPanel) winPanel->SetActive(true);
