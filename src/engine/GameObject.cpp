@@ -169,9 +169,27 @@ bool GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
   return true;
 }
 
+// "Name", or "Name#k" for the k-th of several siblings of that name, so that
+// World::Find(Path()) gives the object back.
 std::string GameObject::Path() const {
-  std::string path = name_;
-  for (const GameObject* o = parent_; o; o = o->parent_) path = o->name_ + "/" + path;
+  auto step = [](const GameObject& o) {
+    int before = 0;
+    bool shared = false;
+    auto count = [&](const GameObject& sibling) {
+      if (&sibling == &o) return;
+      if (sibling.name() != o.name()) return;
+      shared = true;
+      if (sibling.GetSiblingIndex() < o.GetSiblingIndex()) ++before;
+    };
+    if (o.parent()) {
+      for (int i = 0; i < o.parent()->childCount(); ++i) count(*o.parent()->GetChild(i));
+    } else {
+      for (auto& root : o.world().roots()) count(*root);
+    }
+    return shared ? o.name() + "#" + std::to_string(before) : o.name();
+  };
+  std::string path = step(*this);
+  for (const GameObject* p = parent_; p; p = p->parent_) path = step(*p) + "/" + path;
   return path;
 }
 

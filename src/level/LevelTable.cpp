@@ -9,18 +9,13 @@
 #include <sstream>
 
 #include "level/LevelDataError.h"
+#include "level/LevelEntryFile.h"
 #include "level/LevelLayoutDecoder.h"
 
 namespace tritile {
 namespace {
 
 constexpr int entryCount = LevelTable::levelCount + 1;
-
-bool ParseInt(std::string_view text, int& value) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end;
-}
 
 // Corrections are whole or half rows; anything else is a typo, not a value.
 bool ParseCorrection(std::string_view text, float& value) {
@@ -41,18 +36,6 @@ std::string FormatCorrection(float value) {
   return text.str();
 }
 
-std::vector<std::string_view> SplitFields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  size_t start = 0;
-  while (start <= line.size()) {
-    const size_t space = line.find(' ', start);
-    fields.push_back(line.substr(start, space == std::string_view::npos ? space : space - start));
-    if (space == std::string_view::npos) break;
-    start = space + 1;
-  }
-  return fields;
-}
-
 }  // namespace
 
 LevelTable::LevelTable() : mapStr(entryCount), centreCorrections(entryCount, 0.0f) {}
@@ -64,71 +47,34 @@ std::vector<LevelTableIssue> LevelTable::LoadFile(const std::string& path) {
 }
 
 std::vector<LevelTableIssue> LevelTable::Load(std::istream& in) {
-  std::vector<LevelTableIssue> issues;
-  std::string line;
   const std::string header = std::string(headerWord) + " " + std::to_string(formatVersion);
-  if (!std::getline(in, line)) return {{0, "", "the level table is empty"}};
-  if (line != header) {
-    return {{0, line, "unknown level table header, expected \"" + header + "\""}};
-  }
-  int nextEntry = 0;
-  std::vector<bool> filled(entryCount, false);
-  bool ended = false;
-  while (std::getline(in, line)) {
-    if (line.empty() || line.front() == '#') continue;
-    const std::vector<std::string_view> fields = SplitFields(line);
-    if (ended) {
-      issues.push_back({0, line, "text after the end line"});
-      break;
-    }
-    int entries = 0;
-    if (fields[0] == "end") {
-      ended = true;
-      if (fields.size() != 2 || !ParseInt(fields[1], entries) || entries != entryCount) {
-        issues.push_back({0, line, "bad end line, expected \"end " + std::to_string(entryCount) + "\""});
-      }
-      continue;
-    }
-    int level = 0;
-    float correction = 0.0f;
-    if (!ParseInt(fields[0], level) || level < 0 || level > levelCount) {
-      issues.push_back({nextEntry, line, "the line does not start with a level number 0 to 1600"});
-      continue;
-    }
-    // A line out of order still fills its entry if that is free, so one
-    // mistyped number costs at most the two entries it confuses.
-    if (level != nextEntry) {
-      issues.push_back({level, line, "out of order, expected level " + std::to_string(nextEntry)});
-      if (filled[level]) continue;
-    }
-    filled[level] = true;
-    nextEntry = std::max(nextEntry, level + 1);
-    if (fields.size() < 2 || fields.size() > 3) {
-      issues.push_back({level, line, "expected \"<level> <centre correction> <layout>\""});
-      continue;
-    }
-    // A mistyped correction only shifts the level; its layout still plays.
-    if (!ParseCorrection(fields[1], correction)) {
-      issues.push_back({level, std::string(fields[1]), "the centre correction is not a whole or half row; 0 is used"});
-      correction = 0.0f;
-    }
-    std::string layout = fields.size() == 3 ? std::string(fields[2]) : std::string();
-    if (level == 0) {
-      if (!layout.empty()) issues.push_back({0, line, "entry 0 must stay empty"});
-      continue;
-    }
-    try {
-      LevelLayoutDecoder::Decode(level, layout);
-    } catch (const LevelDataError& error) {
-      issues.push_back({level, layout, error.what()});
-    }
-    SetLevel(level, std::move(layout), correction);
-  }
-  if (!ended) {
-    issues.push_back({nextEntry, "", "the level table ends early: no \"end\" line after level " +
-                                         std::to_string(nextEntry - 1)});
-  }
-  return issues;
+  return LevelEntryFile::Read(
+      in, header, "level table", levelCount,
+      [this](int level, const std::vector<std::string_view>& fields, const std::string& line,
+             std::vector<LevelTableIssue>& issues) {
+        if (fields.size() < 2 || fields.size() > 3) {
+          issues.push_back({level, line, "expected \"<level> <centre correction> <layout>\""});
+          return;
+        }
+        // A mistyped correction only shifts the level; its layout still plays.
+        float correction = 0.0f;
+        if (!ParseCorrection(fields[1], correction)) {
+          issues.push_back({level, std::string(fields[1]),
+                            "the centre correction is not a whole or half row; 0 is used"});
+          correction = 0.0f;
+        }
+        std::string layout = fields.size() == 3 ? std::string(fields[2]) : std::string();
+        if (level == 0) {
+          if (!layout.empty()) issues.push_back({0, line, "entry 0 must stay empty"});
+          return;
+        }
+        try {
+          LevelLayoutDecoder::Decode(level, layout);
+        } catch (const LevelDataError& error) {
+          issues.push_back({level, layout, error.what()});
+        }
+        SetLevel(level, std::move(layout), correction);
+      });
 }
 
 void LevelTable::Write(std::ostream& out) const {

@@ -68,7 +68,10 @@ TEST(Hierarchy, SiblingIndexGetSetAndPathLookupWithOrdinals) {
   EXPECT_EQ(t1.GetSiblingIndex(), 2);
   EXPECT_EQ(world.Find("Root/Tile#5"), nullptr);
   EXPECT_EQ(world.Find("Root/Missing/Tile"), nullptr);
-  EXPECT_EQ(t1.Path(), "Root/Tile");
+  EXPECT_EQ(t1.Path(), "Root/Tile#1") << "the second of two Tiles in sibling order";
+  EXPECT_EQ(world.Find(t0.Path()), &t0);
+  EXPECT_EQ(world.Find(t1.Path()), &t1);
+  EXPECT_EQ(other.Path(), "Root/Other");
 }
 
 TEST(Hierarchy, ReparentingUnderAnInactiveObjectDisablesItsComponents) {

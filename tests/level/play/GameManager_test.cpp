@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/input/PointerInput.h"
+#include "level/GameManager.h"
+#include "level/Hand.h"
+#include "level/LevelEndPanels.h"
+#include "level/TileClick.h"
+#include "level/Timer.h"
+#include "level/play/LevelPlayFixture.h"
+#include "platform/headless/RecordingAnalyticsBridge.h"
+
+namespace tritile::testing {
+namespace {
+
+bool Shown(const LevelPlay& play, const char* path) {
+  engine::GameObject* object = play.world.Find(path);
+  return object && object->activeInHierarchy();
+}
+
+// The last "g_level_end" record sent to the analytics bridge.
+nlohmann::json LastLevelEnd(const LevelPlay& play) {
+  nlohmann::json record;
+  for (const auto& r : play.services.analytics.records()) {
+    if (r.eventName == "g_level_end") record = nlohmann::json::parse(r.jsonData);
+  }
+  return record;
+}
+
+void PressButton(LevelPlay& play, const std::string& path) {
+  engine::GameObject* button = play.world.Find(path);
+  ASSERT_TRUE(button) << path;
+  engine::Vec2 point = engine::PointerInput::CanvasPointOf(*button);
+  ASSERT_EQ(engine::PointerInput::Raycast(play.world, point).receiver, button) << path;
+  play.world.System<engine::PointerInput>(engine::FramePhase::Input).Press(point);
+  play.Step(2);
+}
+
+TEST(GameManagerWin, ACatFrameLevelOpensTheWinPanelAfterTheCatRunAnyOtherAtOnce) {
+  struct Case {
+    int level;
+    bool catFrame;
+  };
+  for (Case c : {Case{7, true}, Case{8, false}}) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    LevelPlay play;
+    play.UseTables(HandMadeTables().Level(c.level, GridLayout(6), 2));
+    play.LoadAndWait(c.level);
+    EXPECT_EQ(Shown(play, "Canvas/CatFrames/CatFrame1"), c.catFrame);
+    EXPECT_EQ(Shown(play, "Canvas/CatFrames/CatFrame1/Cover"), c.catFrame);
+
+    ASSERT_TRUE(play.CrushOneGroup());
+    EXPECT_FALSE(Shown(play, "Canvas/CatFrames/CatFrame1/Cover")) << "the first move lifts it";
+    EXPECT_EQ(play.game().gameState, GameState::playing);
+    play.game().CheckGameWin();
+    EXPECT_EQ(play.game().gameState, GameState::playing) << "three tiles are left";
+
+    while (!play.Tiles().empty() && play.CrushOneGroup()) {
+    }
+    ASSERT_TRUE(play.StepUntil([&] { return play.game().gameState == GameState::success; }, 2));
+    EXPECT_EQ(Shown(play, "Canvas/WinPanel"), !c.catFrame);
+    EXPECT_EQ(Shown(play, "Canvas/CatRun"), c.catFrame);
+    if (c.catFrame) {
+      play.Seconds(2.1);
+      EXPECT_FALSE(Shown(play, "Canvas/WinPanel"));
+      play.Seconds(0.1);
+      EXPECT_TRUE(Shown(play, "Canvas/WinPanel"));
+    }
+    EXPECT_EQ(play.panels().starsEarned, 3) << "won within the first minute";
+    EXPECT_EQ(play.save().GetInt("Level" + std::to_string(c.level) + "Stars"), 3);
+  }
+}
+
+TEST(GameManagerLoss, ALossReportsTheShareOfTilesCrushed) {
+  LevelPlay play;
+  play.UseTables(HandMadeTables().Level(12, GridLayout(90), 12));
+  play.LoadAndWait(12);
+  ASSERT_EQ(play.game().levelTilesCount, 90);
+  for (int group = 0; group < 10; ++group) ASSERT_TRUE(play.CrushOneGroup());
+  play.FillBarWithoutGroup();
+  ASSERT_TRUE(play.StepUntil([&] { return play.game().gameState == GameState::fail; }));
+
+  nlohmann::json record = LastLevelEnd(play);
+  EXPECT_EQ(record["g_level_complete_percent"], 33) << record.dump();
+  EXPECT_EQ(record["g_level_result"], "fail");
+  EXPECT_EQ(record["g_level_id"], 12);
+  EXPECT_TRUE(Shown(play, "Canvas/LosePanel"));
+  EXPECT_NE(play.world.Find("Canvas/LosePanel/Panel/Description")->GetComponent<engine::Text>()->text().find("33"),
+            std::string::npos);
+}
+
+TEST(GameManagerLoss, OnceTheLevelIsLostTheBoardTakesNoMoreTaps) {
+  struct Case {
+    const char* how;
+    GameState state;
+    const char* result;
+  };
+  for (Case c : {Case{"bomb", GameState::explode, "explode"}, Case{"full bar", GameState::fail, "fail"}}) {
+    SCOPED_TRACE(c.how);
+    LevelPlay play;
+    play.UseTables(HandMadeTables().Level(8, GridLayout(30), 10));  // one tile bomb
+    play.LoadAndWait(8);
+    if (c.state == GameState::explode) {
+      play.PickTag(play.TagCounts().begin()->first);  // the first move lights the fuse
+      ASSERT_TRUE(play.StepUntil([&] { return play.game().gameState == GameState::explode; }, 31));
+    } else {
+      play.FillBarWithoutGroup();
+      ASSERT_TRUE(play.StepUntil([&] { return play.game().gameState == GameState::fail; }));
+    }
+    for (TileClick* tile : play.FreeTiles()) {
+      if (tile->CheckTileHasBomb()) continue;
+      engine::PointerHit hit = play.Press(*tile);
+      EXPECT_NE(hit.receiver, &tile->gameObject());
+      EXPECT_EQ(tile->currentState, TileState::origin);
+      break;
+    }
+    play.Seconds(1);
+    EXPECT_EQ(play.game().gameState, c.state);
+    EXPECT_TRUE(Shown(play, "Canvas/LosePanel"));
+    EXPECT_EQ(play.save().GetInt("CurrentLevelLostTimes"), 1);
+    EXPECT_EQ(LastLevelEnd(play)["g_level_result"], c.result);
+  }
+}
+
+TEST(GameManagerLoss, LossesInARowAreCountedAndAWinClearsThem) {
+  LevelPlay play;
+  play.UseTables(HandMadeTables().Level(12, GridLayout(21), 7));
+  play.LoadAndWait(12);
+  for (int loss = 1; loss <= 3; ++loss) {
+    play.FillBarWithoutGroup();
+    ASSERT_TRUE(play.StepUntil([&] { return play.game().gameState == GameState::fail; }));
+    EXPECT_EQ(play.save().GetInt("CurrentLevelLostTimes"), loss);
+    EXPECT_EQ(play.save().GetInt("PreviousLevel"), 12);
+    PressButton(play, "Canvas/LosePanel/Panel/RetryButton");
+    ASSERT_TRUE(play.UntilLoaded());
+    EXPECT_EQ(play.TagCounts().size(), loss >= 2 ? 6u : 7u) << "after " << loss << " losses";
+  }
+  while (!play.Tiles().empty()) ASSERT_TRUE(play.CrushOneGroup());
+  ASSERT_TRUE(play.StepUntil([&] { return play.game().gameState == GameState::success; }, 1));
+  EXPECT_EQ(play.save().GetInt("CurrentLevelLostTimes"), 0);
+}
+
+TEST(GameManagerLevels, AdvancingStopsAtTheLastLevel) {
+  struct Case {
+    int current, highest, next, previous, highestAfter;
+  };
+  LevelPlay play;
+  play.Load(6);
+  for (Case c : {Case{1, 1, 2, 1, 2}, Case{5, 9, 6, 5, 9}, Case{1598, 1598, 1599, 1598, 1599},
+                 Case{1599, 1599, 1599, 1598, 1599}}) {
+    play.save().SetInt("CurrentLevel", c.current);
+    play.save().SetInt("HighestLevel", c.highest);
+    play.game().IncreaseCurrentLevel();
+    SCOPED_TRACE("from " + std::to_string(c.current));
+    EXPECT_EQ(play.save().GetInt("CurrentLevel"), c.next);
+    EXPECT_EQ(play.save().GetInt("PreviousLevel"), c.previous);
+    EXPECT_EQ(play.save().GetInt("HighestLevel"), c.highestAfter);
+  }
+}
+
+TEST(GameManagerLevels, ARestartIsAReplayAndTheNextLevelIsNot) {
+  LevelPlay play;
+  play.LoadAndWait(6);
+  play.game().ReloadCurrentLevel();
+  play.Step(2);
+  EXPECT_EQ(play.save().GetInt("PreviousLevel"), 6);
+  EXPECT_EQ(play.save().GetInt("CurrentLevel"), 6);
+  EXPECT_FALSE(play.Tiles().empty()) << "built again";
+
+  play.game().WinButtonClicked();
+  play.Step();
+  PressButton(play, "Canvas/WinPanel/Panel/ContinueButton");
+  EXPECT_EQ(play.world.activeSceneName(), "HomeScene");
+  EXPECT_EQ(play.save().GetInt("CurrentLevel"), 7);
+  EXPECT_EQ(play.save().GetInt("PreviousLevel"), 6);
+  EXPECT_EQ(play.save().GetInt("HighestLevel"), 7);
+}
+
+}  // namespace
+}  // namespace tritile::testing
