@@ -35,7 +35,8 @@ void BuildHomeScene(engine::World& world) {
 
   kit.Image("Background", canvas, "bg/01", {0, 0},
             {engine::World::kCanvasWidth, engine::World::kCanvasHeight});
-  kit.Text("Title", canvas, "Tritile", {0, 560}, {900, 200}, 140);
+  // A deep plum reads on every sky of the backgrounds.
+  kit.Text("Title", canvas, "Tritile", {0, 560}, {900, 200}, 140).SetColor({0.36f, 0.22f, 0.45f, 1});
 
   engine::GameObject& coins = kit.Object("CoinCounter", canvas, {-300, 860}, {300, 90});
   kit.Image("Icon", coins, "ui/coin", {-110, 0}, {80, 80});
