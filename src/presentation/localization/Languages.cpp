@@ -21,9 +21,15 @@ constexpr int photowallPhotoCount = 12;
 }  // namespace
 
 void Languages::Awake() {
+  // The files are read once a run; every later scene copies what was read.
+  if (const StringTables* loaded = world().Get<StringTables>()) {
+    tables = *loaded;
+    return;
+  }
   std::vector<StringTableIssue> issues;
   tables = StringTables::Load(engine::ContentFiles::Root(), issues);
   for (const StringTableIssue& issue : issues) world().Log("[Strings] " + issue.Describe());
+  world().Emplace<StringTables>(tables);
 }
 
 void Languages::Start() {
