@@ -23,6 +23,13 @@ void GeometryPainter::PixelQuad(SDL_Texture* texture, const Vec2 (&corners)[4], 
   SDL_RenderGeometry(renderer_, texture, verts, 4, kIndices, 6);
 }
 
+void GeometryPainter::Copy(SDL_Texture* texture, const SDL_Rect& to, bool opaque) {
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(renderer_, texture, nullptr, &to);
+}
+
 void GeometryPainter::Quad(const Affine2& toPixel, SDL_Texture* texture, Rect local, SDL_FRect uv, SDL_Color color) {
   Vec2 h = local.size * 0.5f;
   Vec2 c = local.center;

@@ -23,6 +23,10 @@ class GeometryPainter {
            const std::vector<Vec2>& uv, SDL_Color color);
   // A quad from pixel corners (top-left, top-right, bottom-right, bottom-left).
   void PixelQuad(SDL_Texture* texture, const Vec2 (&corners)[4], SDL_FRect uv, SDL_Color color);
+  // The whole texture at a whole-pixel rectangle, untinted; unscaled when
+  // the rectangle is the texture's size, the cheapest draw there is. An
+  // opaque texture is copied without blending, which looks the same.
+  void Copy(SDL_Texture* texture, const SDL_Rect& to, bool opaque);
 
   static SDL_Color ToSdl(Color color, float alpha);
 

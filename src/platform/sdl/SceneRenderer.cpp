@@ -60,15 +60,20 @@ Affine2 SceneRenderer::LocalToPixel(const GameObject& object, const Letterbox& l
 void SceneRenderer::Draw(const World& world, const Letterbox& letterbox) {
   ++frame_;
   cache_.BeginFrame();
+  sprites_.BeginFrame();
   if (frame_ % 60 == 0) {
     std::erase_if(layouts_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > 180; });
+    std::erase_if(drawnSizes_, [this](const auto& entry) { return frame_ - entry.second.frame > 1; });
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
   SDL_RenderClear(renderer_);
   SDL_FRect canvas{letterbox.left(), letterbox.top(), letterbox.width(), letterbox.height()};
+  // The canvas colour is opaque: filled without blending it looks the
+  // same, and the software renderer blends a fill pixel by pixel.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b, kCanvasColor.a);
   SDL_RenderFillRectF(renderer_, &canvas);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   world.ForEachInDrawOrder([&](GameObject& object) {
     if (!object.isDestroying()) DrawObject(object, letterbox);
   });
@@ -153,7 +158,47 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& toPixel) {
   Rect shown{{full.center.x - full.size.x * 0.5f + full.size.x * (topLeft.x + extent.x * 0.5f),
               full.center.y + full.size.y * 0.5f - full.size.y * (topLeft.y + extent.y * 0.5f)},
              {full.size.x * extent.x, full.size.y * extent.y}};
+  bool whole = extent.x > 0.9999f && extent.y > 0.9999f;
+  if (whole && texture && DrawImageExact(image, toPixel, shown, color)) return;
   painter_.Quad(toPixel, texture, shown, {topLeft.x, topLeft.y, extent.x, extent.y}, color);
+}
+
+bool SceneRenderer::AtRest(const Image& image, int width, int height, SDL_Color color) {
+  auto [it, first] = drawnSizes_.try_emplace(&image);
+  DrawnSize& last = it->second;
+  // Not drawn last frame (new, or shown again): nothing says it moves, and
+  // a still picture then gets its exact copy on its first frame.
+  bool same = last.width == width && last.height == height && last.color.r == color.r &&
+              last.color.g == color.g && last.color.b == color.b && last.color.a == color.a;
+  bool rest = first || last.frame + 1 != frame_ || same;
+  last = {width, height, color, frame_};
+  return rest;
+}
+
+// An upright picture at rest is drawn from a copy made at exactly its pixel
+// size. The software renderer scales a blended texture through temporary
+// surfaces, and tints through a per-pixel path, each several times slower
+// than a plain copy, and a level has hundreds of tiles (most of them
+// shaded under others). The copy has the tint baked in. A picture that
+// grows, shrinks or fades keeps the scaled, tinted draw, so an animation
+// does not make a copy per frame.
+bool SceneRenderer::DrawImageExact(const Image& image, const Affine2& toPixel, const Rect& shown, SDL_Color color) {
+  if (std::fabs(toPixel.b) >= 1e-6f || std::fabs(toPixel.c) >= 1e-6f || toPixel.a <= 0.0f || toPixel.d >= 0.0f) {
+    return false;
+  }
+  Vec2 topLeft = toPixel.Apply({shown.center.x - shown.size.x * 0.5f, shown.center.y + shown.size.y * 0.5f});
+  Vec2 bottomRight = toPixel.Apply({shown.center.x + shown.size.x * 0.5f, shown.center.y - shown.size.y * 0.5f});
+  int width = static_cast<int>(std::lround(bottomRight.x - topLeft.x));
+  int height = static_cast<int>(std::lround(bottomRight.y - topLeft.y));
+  if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return false;
+  if (!AtRest(image, width, height, color)) return false;
+  Vec2 size = image.gameObject().size();
+  Vec2 scale = toPixel.Scale();
+  const TextureCache::Entry* exact = sprites_.Exact(image.sprite(), size.x * scale.x, size.y * scale.y, width, height, color);
+  if (!exact || !exact->texture) return false;
+  SDL_Rect to{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)), width, height};
+  painter_.Copy(exact->texture, to, exact->opaque);
+  return true;
 }
 
 const TextBlock& SceneRenderer::Layout(const Text& text, const std::vector<TextRun>& runs, int pixelSize,

@@ -62,6 +62,14 @@ class SceneRenderer {
   static constexpr SDL_Color kCanvasColor = {28, 32, 48, 255};
 
  private:
+  // The pixel size an image was last drawn at, to tell one at rest from
+  // one in an animation.
+  struct DrawnSize {
+    int width = 0;
+    int height = 0;
+    SDL_Color color{};
+    std::uint64_t frame = 0;
+  };
   struct CachedLayout {
     TextBlock block;
     std::uint64_t lastUsed = 0;
@@ -69,6 +77,8 @@ class SceneRenderer {
 
   void DrawObject(const GameObject& object, const Letterbox& letterbox);
   void DrawImage(const Image& image, const Affine2& toPixel);
+  bool DrawImageExact(const Image& image, const Affine2& toPixel, const Rect& shown, SDL_Color color);
+  bool AtRest(const Image& image, int width, int height, SDL_Color color);
   void DrawText(const Text& text, const Affine2& toPixel);
   void DrawParticles(const ParticleEffect& effect, const Letterbox& letterbox);
   void DrawLine(const LineEffect& line, const Letterbox& letterbox);
@@ -84,6 +94,7 @@ class SceneRenderer {
   ParticleField particles_;
   GeometryPainter painter_;
   std::unordered_map<std::string, CachedLayout> layouts_;
+  std::unordered_map<const Image*, DrawnSize> drawnSizes_;
   std::uint64_t frame_ = 0;
 };
 

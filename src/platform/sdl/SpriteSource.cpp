@@ -58,14 +58,17 @@ SDL_Surface* SpriteSource::RenderTilePicture(const TilePicture& picture, int sid
   return out;
 }
 
-const TextureCache::Entry* SpriteSource::Get(std::string_view sprite, float pixelWidth, float pixelHeight) {
-  if (sprite.empty()) return nullptr;
+std::string SpriteSource::BucketKey(std::string_view sprite, float pixelWidth, float pixelHeight) const {
   if (const TilePicture* picture = FindTilePicture(sprite)) {
     // Colour emoji come in one size; ink glyphs are set for the size shown.
     int side = picture->ink ? Bucket(std::max(pixelWidth, pixelHeight)) : 0;
-    std::string key = "pic|" + std::string(sprite) + "|" + std::to_string(side);
-    return &cache_.Get(key, [this, picture, side] { return RenderTilePicture(*picture, side > 0 ? side : 200); });
+    return "pic|" + std::string(sprite) + "|" + std::to_string(side);
   }
+  auto [w, h] = PaintSize(pixelWidth, pixelHeight);
+  return "img|" + std::string(sprite) + "|" + std::to_string(w) + "x" + std::to_string(h);
+}
+
+std::pair<int, int> SpriteSource::PaintSize(float pixelWidth, float pixelHeight) {
   int w = Bucket(pixelWidth);
   int h = Bucket(pixelHeight);
   // Screen-sized pictures (backgrounds) are smooth and costly to paint:
@@ -76,12 +79,92 @@ const TextureCache::Entry* SpriteSource::Get(std::string_view sprite, float pixe
     w = std::max(1, static_cast<int>(w * shrink));
     h = std::max(1, static_cast<int>(h * shrink));
   }
-  std::string key = "img|" + std::string(sprite) + "|" + std::to_string(w) + "x" + std::to_string(h);
-  return &cache_.Get(key, [this, sprite = std::string(sprite), w, h] {
-    if (SDL_Surface* painted = PaintedPictures::Paint(sprite, w, h)) return painted;
-    placeholders_.insert(sprite);
-    return Shapes::RoundedRect(w, h, Shapes::KeyColor(static_cast<std::uint32_t>(std::hash<std::string>{}(sprite))));
+  return {w, h};
+}
+
+SDL_Surface* SpriteSource::PaintBucket(const std::string& sprite, float pixelWidth, float pixelHeight) {
+  if (const TilePicture* picture = FindTilePicture(sprite)) {
+    int side = picture->ink ? Bucket(std::max(pixelWidth, pixelHeight)) : 0;
+    return RenderTilePicture(*picture, side > 0 ? side : 200);
+  }
+  auto [w, h] = PaintSize(pixelWidth, pixelHeight);
+  if (SDL_Surface* painted = PaintedPictures::Paint(sprite, w, h)) return painted;
+  placeholders_.insert(sprite);
+  return Shapes::RoundedRect(w, h, Shapes::KeyColor(static_cast<std::uint32_t>(std::hash<std::string>{}(sprite))));
+}
+
+void SpriteSource::BeginFrame() {
+  for (auto& [key, surface] : fresh_) SDL_FreeSurface(surface);
+  fresh_.clear();
+  resampledThisFrame_ = 0;
+}
+
+const TextureCache::Entry* SpriteSource::Get(std::string_view sprite, float pixelWidth, float pixelHeight) {
+  if (sprite.empty()) return nullptr;
+  std::string key = BucketKey(sprite, pixelWidth, pixelHeight);
+  return &cache_.Get(key, [&] {
+    SDL_Surface* surface = PaintBucket(std::string(sprite), pixelWidth, pixelHeight);
+    // Kept to the end of the frame: an exact-size copy asked for next is
+    // resampled from it instead of painted a second time.
+    if (surface && !fresh_.contains(key)) {
+      if (SDL_Surface* copy = SDL_DuplicateSurface(surface)) fresh_.emplace(key, copy);
+    }
+    return surface;
   });
+}
+
+const TextureCache::Entry* SpriteSource::Exact(std::string_view sprite, float pixelWidth, float pixelHeight,
+                                               int width, int height, SDL_Color tint) {
+  if (sprite.empty() || width <= 0 || height <= 0) return nullptr;
+  std::string bucket = BucketKey(sprite, pixelWidth, pixelHeight);
+  std::string key = "exact|" + bucket + "|" + std::to_string(width) + "x" + std::to_string(height) + "|" +
+                    std::to_string((static_cast<std::uint32_t>(tint.r) << 24) | (tint.g << 16) | (tint.b << 8) | tint.a);
+  if (const TextureCache::Entry* made = cache_.Find(key)) return made;
+  // A screen full of new sizes at once (a scene's first frame) is spread
+  // over a few frames; until then the picture is drawn scaled.
+  auto pixels = static_cast<long long>(width) * height;
+  if (resampledThisFrame_ > 0 && resampledThisFrame_ + pixels > kResampledPixelsPerFrame) return nullptr;
+  resampledThisFrame_ += pixels;
+  return &cache_.Get(key, [&]() -> SDL_Surface* {
+    SDL_Surface* source = nullptr;
+    if (auto it = fresh_.find(bucket); it != fresh_.end()) {
+      source = it->second;
+      fresh_.erase(it);
+    } else {
+      source = PaintBucket(std::string(sprite), pixelWidth, pixelHeight);
+    }
+    SDL_Surface* out = Resample(source, width, height);
+    if (out) Tint(out, tint);
+    return out;
+  });
+}
+
+void SpriteSource::Tint(SDL_Surface* surface, SDL_Color tint) {
+  if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return;
+  const int mul[4] = {tint.r, tint.g, tint.b, tint.a};
+  for (int y = 0; y < surface->h; ++y) {
+    auto* p = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    for (int i = 0; i < surface->w * 4; ++i) p[i] = static_cast<std::uint8_t>(p[i] * mul[i & 3] / 255);
+  }
+}
+
+SDL_Surface* SpriteSource::Resample(SDL_Surface* source, int width, int height) {
+  if (!source || (source->w == width && source->h == height)) return source;
+  if (source->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(source);
+    source = converted;
+    if (!source) return nullptr;
+  }
+  // The same linear filter the renderer scales with, done once: the copy
+  // drawn unscaled looks as the picture drawn scaled did.
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (out && SDL_SoftStretchLinear(source, nullptr, out, nullptr) != 0) {
+    SDL_FreeSurface(out);
+    out = nullptr;
+  }
+  SDL_FreeSurface(source);
+  return out;
 }
 
 }  // namespace engine

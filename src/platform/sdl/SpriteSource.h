@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/TextureCache.h"
@@ -36,6 +38,14 @@ class SpriteSource {
   // The texture for a sprite drawn about that many pixels wide and high;
   // null for the empty key, which draws the plain colour.
   const TextureCache::Entry* Get(std::string_view sprite, float pixelWidth, float pixelHeight);
+  // The same picture as Get gives for that size, resampled once to exactly
+  // width x height pixels and tinted by `tint`, so drawing it is a plain
+  // unscaled, untinted copy. Null when this frame has resampled enough
+  // already; draw it scaled then.
+  const TextureCache::Entry* Exact(std::string_view sprite, float pixelWidth, float pixelHeight, int width,
+                                   int height, SDL_Color tint);
+  // Starts a frame: forgets the surfaces kept for resampling.
+  void BeginFrame();
 
   // The keys drawn as stand-ins so far: what the painter does not know.
   const std::set<std::string, std::less<>>& placeholders() const { return placeholders_; }
@@ -45,14 +55,31 @@ class SpriteSource {
   // The most pixels one painted picture gets.
   static constexpr double kLargestPaint = 600000.0;
   static constexpr SDL_Color kInk = {43, 40, 56, 255};
+  // The most exact-size pixels made in one frame, after the first.
+  static constexpr long long kResampledPixelsPerFrame = 4'000'000;
+
+  SpriteSource(const SpriteSource&) = delete;
+  SpriteSource& operator=(const SpriteSource&) = delete;
+  ~SpriteSource() { BeginFrame(); }
 
  private:
   SDL_Surface* RenderTilePicture(const TilePicture& picture, int side);
+  std::string BucketKey(std::string_view sprite, float pixelWidth, float pixelHeight) const;
+  SDL_Surface* PaintBucket(const std::string& sprite, float pixelWidth, float pixelHeight);
+  static std::pair<int, int> PaintSize(float pixelWidth, float pixelHeight);
+  // Takes the surface; the result is width x height, RGBA.
+  static SDL_Surface* Resample(SDL_Surface* source, int width, int height);
+  // Multiplies every pixel by the tint, rounding as the renderer's own
+  // colour and alpha modulation does.
+  static void Tint(SDL_Surface* surface, SDL_Color tint);
 
   FontSet& fonts_;
   TextureCache& cache_;
   TilePictures tilePictures_;
   std::set<std::string, std::less<>> placeholders_;
+  // Pictures painted this frame, by their bucket key.
+  std::unordered_map<std::string, SDL_Surface*> fresh_;
+  long long resampledThisFrame_ = 0;
 };
 
 }  // namespace engine

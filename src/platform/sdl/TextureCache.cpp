@@ -1,5 +1,7 @@
 #include "platform/sdl/TextureCache.h"
 
+#include <cstdint>
+
 namespace engine {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, int keepFrames)
@@ -24,6 +26,7 @@ const TextureCache::Entry& TextureCache::Get(std::string_view key, const Rasteri
       slot.entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       slot.entry.width = surface->w;
       slot.entry.height = surface->h;
+      slot.entry.opaque = Opaque(surface);
       SDL_FreeSurface(surface);
       if (slot.entry.texture) SDL_SetTextureBlendMode(slot.entry.texture, SDL_BLENDMODE_BLEND);
     }
@@ -31,6 +34,27 @@ const TextureCache::Entry& TextureCache::Get(std::string_view key, const Rasteri
   }
   it->second.lastUsed = frame_;
   return it->second.entry;
+}
+
+bool TextureCache::Opaque(SDL_Surface* surface) {
+  const SDL_PixelFormat* f = surface->format;
+  if (f->BytesPerPixel != 4) return false;
+  if (f->Amask == 0) return true;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & f->Amask) != f->Amask) return false;
+    }
+  }
+  return true;
+}
+
+const TextureCache::Entry* TextureCache::Find(std::string_view key) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return nullptr;
+  it->second.lastUsed = frame_;
+  return &it->second.entry;
 }
 
 void TextureCache::BeginFrame() {

@@ -19,6 +19,7 @@ class TextureCache {
     SDL_Texture* texture = nullptr;  // null: nothing to draw (empty text)
     int width = 0;
     int height = 0;
+    bool opaque = false;  // every pixel's alpha is full
   };
   // Makes the surface for a key; the cache frees it after uploading.
   using Rasterise = std::function<SDL_Surface*()>;
@@ -30,6 +31,8 @@ class TextureCache {
 
   // The texture of the key, rasterising it on the first request.
   const Entry& Get(std::string_view key, const Rasterise& rasterise);
+  // The texture of the key if it was made already (and keeps it), else null.
+  const Entry* Find(std::string_view key);
   // Starts a frame: frees what was last drawn more than keepFrames ago.
   void BeginFrame();
   void Clear();
@@ -44,6 +47,8 @@ class TextureCache {
     Entry entry;
     std::uint64_t lastUsed = 0;
   };
+  static bool Opaque(SDL_Surface* surface);
+
   struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

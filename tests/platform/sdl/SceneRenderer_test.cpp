@@ -155,5 +155,43 @@ TEST_F(SceneRendererTest, AFrameLikeTheLastRasterisesNothing) {
   EXPECT_EQ(renderer->cache().rasterisationsThisFrame(), 0u);
 }
 
+// A picture at rest is drawn from a copy made at its exact size with its
+// tint baked in; the copy must follow the picture when it is resized or
+// recoloured, and an animation must not make one per frame.
+TEST_F(SceneRendererTest, ARestingPictureFollowsItsSizeAndTintWithoutACopyPerAnimationFrame) {
+  Image& panel = Square({0, 0}, {300, 300}, {1, 1, 1, 1});
+  panel.SetSprite("ui/panel");
+  Draw();
+  Draw();
+  EXPECT_EQ(renderer->cache().rasterisationsThisFrame(), 0u);
+  SDL_Color white = At(0, 0);
+  EXPECT_EQ(At(230, 0).r, SceneRenderer::kCanvasColor.r);
+
+  // Growing one pixel a frame: only the size steps are painted.
+  std::uint64_t before = renderer->cache().rasterisations();
+  for (int size = 310; size <= 500; size += 10) {
+    panel.gameObject().SetSize({static_cast<float>(size), static_cast<float>(size)});
+    Draw();
+  }
+  EXPECT_LE(renderer->cache().rasterisations() - before, 4u);
+  Draw();  // at rest at the new size
+  EXPECT_GT(renderer->cache().rasterisationsThisFrame(), 0u);
+  Draw();
+  EXPECT_EQ(renderer->cache().rasterisationsThisFrame(), 0u);
+  EXPECT_NE(At(230, 0).r, SceneRenderer::kCanvasColor.r);
+  EXPECT_EQ(At(270, 0).r, SceneRenderer::kCanvasColor.r);
+  EXPECT_NEAR(At(0, 0).r, white.r, 6);
+
+  panel.SetColor({0.5f, 0.5f, 0.5f, 1});
+  Draw();
+  SDL_Color fading = At(0, 0);  // changed since the last frame: tinted as it is drawn
+  Draw();
+  SDL_Color resting = At(0, 0);  // from the copy with the tint baked in
+  EXPECT_NEAR(resting.r, white.r / 2, 3);
+  EXPECT_NEAR(resting.g, white.g / 2, 3);
+  EXPECT_NEAR(resting.r, fading.r, 2);
+  EXPECT_NEAR(resting.b, fading.b, 2);
+}
+
 }  // namespace
 }  // namespace engine
