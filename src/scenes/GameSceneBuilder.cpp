@@ -37,6 +37,8 @@ constexpr float kBoardY = 80;
 constexpr float kSlotBarY = -640;
 constexpr float kSlotPitch = 126;
 constexpr int kSlotMarkers = 8;
+// Texts on the cream panels are written in a warm dark brown.
+constexpr engine::Color kPanelInk{0.35f, 0.22f, 0.14f, 1.0f};
 constexpr float kBoosterRowY = -820;
 constexpr float kBoosterPitch = 300;
 constexpr float kBoosterSize = 150;
@@ -218,9 +220,12 @@ void BuildGameScene(engine::World& world) {
              [shopHandle] { if (shopHandle) shopHandle->OpenShop(); });
   GameObject& shopPopup = kit.Popup("ShopPopup", canvas, {860, 980});
   GameObject& shopBox = *shopPopup.FindChild("Panel");
-  kit.Text("Title", shopBox, "Shop", {0, 400}, {700, 90}, 60);
+  engine::Text& shopTitle = kit.Text("Title", shopBox, "Shop", {0, 400}, {700, 90}, 60);
+  shopTitle.SetColor(kPanelInk);
+  languages.labels.gameBoosterShop = shopTitle;
   kit.Image("Coin", shopBox, "ui/coin", {-90, 300}, {60, 60});
   shop.coinsBulletin = kit.Text("CoinsText", shopBox, "0", {40, 300}, {240, 60}, 44);
+  shop.coinsBulletin->SetColor(kPanelInk);
   const std::pair<const char*, const char*> buys[] = {
       {"BuyUndoButton", "ui/boosterUndo"}, {"BuyHintButton", "ui/boosterHint"}, {"BuyShuffleButton", "ui/boosterShuffle"}};
   for (int i = 0; i < 3; ++i) {
@@ -236,17 +241,20 @@ void BuildGameScene(engine::World& world) {
 
   GameObject& boosterPopup = kit.Popup("BoosterPopup", canvas, {760, 720});
   GameObject& offerBox = *boosterPopup.FindChild("Panel");
-  kit.Text("Title", offerBox, "Need a booster?", {0, 260}, {700, 90}, 54);
+  engine::Text& offerTitle = kit.Text("Title", offerBox, "Free Booster", {0, 260}, {700, 90}, 54);
+  offerTitle.SetColor(kPanelInk);
+  languages.labels.gameFreeBooster = offerTitle;
   shop.boosterPopupUndoImage = kit.Image("UndoImage", offerBox, "ui/boosterUndo", {0, 60}, {220, 220}).gameObject();
   shop.boosterPopupHintImage = kit.Image("HintImage", offerBox, "ui/boosterHint", {0, 60}, {220, 220}).gameObject();
   shop.boosterPopupShuffleImage =
       kit.Image("ShuffleImage", offerBox, "ui/boosterShuffle", {0, 60}, {220, 220}).gameObject();
   engine::Handle<GameObject> offerHandle(boosterPopup);
-  kit.Button("ShopButton", offerBox, "ui/buttonGreen", "Shop", {0, -200}, {420, 110},
+  engine::Button& offerShop = kit.Button("ShopButton", offerBox, "ui/buttonGreen", "Shop", {0, -200}, {420, 110},
              [shopHandle, offerHandle] {
                if (offerHandle) offerHandle->SetActive(false);
                if (shopHandle) shopHandle->OpenShop();
              });
+  languages.labels.homeShopTitle = offerShop.gameObject().GetComponentInChildren<engine::Text>(true);
   kit.Button("CloseButton", offerBox, "ui/buttonRound", "X", {330, 310}, {90, 90},
              [offerHandle] { if (offerHandle) offerHandle->SetActive(false); });
   shop.boosterPopup = boosterPopup;
@@ -265,29 +273,35 @@ void BuildGameScene(engine::World& world) {
   engine::Button& proceed = kit.Button("ContinueButton", winBox, "ui/buttonGreen", "Continue",
                                        {0, -160}, {520, 130},
                                        [endHandle] { if (endHandle) endHandle->HomeClicked(); });
-  languages.labels.gameGameWinContinue = proceed.gameObject().GetComponentInChildren<engine::Text>();
+  languages.labels.gameGameWinContinue = proceed.gameObject().GetComponentInChildren<engine::Text>(true);
   GameObject& lose = kit.Popup("LosePanel", canvas, {860, 820});
   GameObject& loseBox = *lose.FindChild("Panel");
-  languages.labels.gameGameLoseFailed = kit.Text("Title", loseBox, "Failed", {0, 280}, {760, 100}, 64);
-  game.loseContainerText = kit.Text("Description", loseBox, "", {0, 120}, {760, 180}, 36);
+  engine::Text& loseTitle = kit.Text("Title", loseBox, "Failed", {0, 280}, {760, 100}, 64);
+  loseTitle.SetColor(kPanelInk);
+  languages.labels.gameGameLoseFailed = loseTitle;
+  engine::Text& loseText = kit.Text("Description", loseBox, "", {0, 120}, {760, 180}, 36);
+  loseText.SetColor(kPanelInk);
+  game.loseContainerText = loseText;
   engine::Button& retry = kit.Button("RetryButton", loseBox, "ui/buttonGreen", "Retry",
                                      {0, -120}, {520, 120},
                                      [endHandle] { if (endHandle) endHandle->RetryClicked(); });
-  languages.labels.gameGameLoseRetry = retry.gameObject().GetComponentInChildren<engine::Text>();
+  languages.labels.gameGameLoseRetry = retry.gameObject().GetComponentInChildren<engine::Text>(true);
   engine::Button& loseHome = kit.Button("HomeButton", loseBox, "ui/button", "Home", {0, -280},
                                         {520, 110},
                                         [endHandle] { if (endHandle) endHandle->HomeClicked(); });
-  languages.labels.homeHome = loseHome.gameObject().GetComponentInChildren<engine::Text>();
+  languages.labels.homeHome = loseHome.gameObject().GetComponentInChildren<engine::Text>(true);
 
   // Settings popup: home and restart leave the level through the controller.
   GameObject& settingsBox = *settingsPopup.FindChild("Panel");
-  languages.labels.gameSettings = kit.Text("Title", settingsBox, "Settings", {0, 220}, {600, 90}, 60);
+  engine::Text& settingsTitle = kit.Text("Title", settingsBox, "Settings", {0, 220}, {600, 90}, 60);
+  settingsTitle.SetColor(kPanelInk);
+  languages.labels.gameSettings = settingsTitle;
   engine::Button& quitHome = kit.Button("HomeButton", settingsBox, "ui/button", "Home", {0, 40}, {460, 110}, {});
   quitHome.AddMessage(managers, "QuitLevelHomeClicked");
-  languages.labels.gameHome = quitHome.gameObject().GetComponentInChildren<engine::Text>();
+  languages.labels.gameHome = quitHome.gameObject().GetComponentInChildren<engine::Text>(true);
   engine::Button& quitRestart = kit.Button("RestartButton", settingsBox, "ui/button", "Restart", {0, -100}, {460, 110}, {});
   quitRestart.AddMessage(managers, "QuitLevelRestartClicked");
-  languages.labels.gameRestart = quitRestart.gameObject().GetComponentInChildren<engine::Text>();
+  languages.labels.gameRestart = quitRestart.gameObject().GetComponentInChildren<engine::Text>(true);
   kit.Button("CloseButton", settingsBox, "ui/buttonRound", "X", {300, 250}, {90, 90},
              [popup = engine::Handle<GameObject>(settingsPopup)] {
                if (popup) popup->SetActive(false);
