@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "engine/World.h"
+#include "engine/ui/Text.h"
+#include "foundation/SaveStore.h"
+#include "platform/headless/HeadlessServices.h"
+#include "presentation/localization/LanguageChoice.h"
+#include "presentation/localization/LanguageOverride.h"
+#include "scenes/GameSetup.h"
+
+namespace tritile {
+namespace {
+
+// The end panels and popups are hidden when the scene starts; their labels
+// must be translated all the same, or a German player meets English buttons.
+TEST(LevelSceneLabels, HiddenPanelsSpeakThePlayersLanguage) {
+  engine::HeadlessServices services{5};
+  engine::World world{services.services()};
+  world.Emplace<LanguageOverride>(LanguageOverride{*LanguageChoice::LangIndexFromCode("de")});
+  SetUpGame(world);
+  world.Get<SaveStore>()->SetInt("CurrentLevel", 3);
+  world.LoadScene("GameScene");
+  world.Step(1.0f / 60);
+  world.Step(1.0f / 60);
+
+  struct Case {
+    const char* path;
+    const char* german;
+  };
+  const Case cases[] = {
+      {"Canvas/LosePanel/Panel/Title", "Verloren"},
+      {"Canvas/LosePanel/Panel/RetryButton/Label", "Nochmal"},
+      {"Canvas/LosePanel/Panel/HomeButton/Label", "Menü"},
+  };
+  for (const Case& c : cases) {
+    engine::GameObject* object = world.Find(c.path);
+    ASSERT_NE(object, nullptr) << c.path;
+    EXPECT_EQ(object->GetComponent<engine::Text>()->text(), c.german) << c.path;
+  }
+}
+
+}  // namespace
+}  // namespace tritile
