@@ -2,15 +2,27 @@
 
 namespace engine {
 
-void Voices::Bell(Signal& s, double start, double midi, double length, float amp, float pan) {
+namespace {
+
+// A tone's common shape: where it sits, its pitch and loudness, and an
+// envelope whose decay and release are shares of its length.
+Tone Shaped(double start, double length, double hz, float amp, double attack, double decayShare,
+            double releaseShare) {
   Tone t;
   t.start = start;
   t.length = length;
-  t.hz = NoteHz(midi);
+  t.hz = hz;
   t.amp = amp;
-  t.attack = 0.002;
-  t.decay = length * 0.35;
-  t.release = length * 0.3;
+  t.attack = attack;
+  t.decay = length * decayShare;
+  t.release = length * releaseShare;
+  return t;
+}
+
+}  // namespace
+
+void Voices::Bell(Signal& s, double start, double midi, double length, float amp, float pan) {
+  Tone t = Shaped(start, length, NoteHz(midi), amp, 0.002, 0.35, 0.3);
   t.wave = Tone::Wave::Bell;
   t.fmRatio = 3.5f;
   t.fmIndex = 1.6f;
@@ -19,14 +31,7 @@ void Voices::Bell(Signal& s, double start, double midi, double length, float amp
 }
 
 void Voices::Keys(Signal& s, double start, double midi, double length, float amp, float pan) {
-  Tone t;
-  t.start = start;
-  t.length = length;
-  t.hz = NoteHz(midi);
-  t.amp = amp;
-  t.attack = 0.006;
-  t.decay = length * 0.45;
-  t.release = length * 0.35;
+  Tone t = Shaped(start, length, NoteHz(midi), amp, 0.006, 0.45, 0.35);
   t.wave = Tone::Wave::Bell;
   t.fmRatio = 1.0f;
   t.fmIndex = 1.1f;
@@ -35,43 +40,22 @@ void Voices::Keys(Signal& s, double start, double midi, double length, float amp
 }
 
 void Voices::Ping(Signal& s, double start, double midi, double length, float amp, float pan) {
-  Tone t;
-  t.start = start;
-  t.length = length;
-  t.hz = NoteHz(midi);
-  t.amp = amp;
-  t.attack = 0.002;
-  t.decay = length * 0.3;
-  t.release = length * 0.3;
+  Tone t = Shaped(start, length, NoteHz(midi), amp, 0.002, 0.3, 0.3);
   t.pan = pan;
   t.RenderInto(s);
 }
 
 void Voices::Glide(Signal& s, double start, double fromHz, double toHz, double length, float amp,
                    Tone::Wave wave) {
-  Tone t;
-  t.start = start;
-  t.length = length;
-  t.hz = fromHz;
+  Tone t = Shaped(start, length, fromHz, amp, 0.004, 0.6, 0.3);
   t.endHz = toHz;
-  t.amp = amp;
-  t.attack = 0.004;
-  t.decay = length * 0.6;
-  t.release = length * 0.3;
   t.wave = wave;
   t.RenderInto(s);
 }
 
 void Voices::Thump(Signal& s, double start, double fromHz, double toHz, double length, float amp) {
-  Tone t;
-  t.start = start;
-  t.length = length;
-  t.hz = fromHz;
+  Tone t = Shaped(start, length, fromHz, amp, 0.002, 0.3, 0.4);
   t.endHz = toHz;
-  t.amp = amp;
-  t.attack = 0.002;
-  t.decay = length * 0.3;
-  t.release = length * 0.4;
   t.RenderInto(s);
 }
 
