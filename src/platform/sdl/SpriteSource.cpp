@@ -22,6 +22,20 @@ const SpriteSource::TilePicture* SpriteSource::FindTilePicture(std::string_view 
   return it == tilePictures_.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+// Ink pictures take the colours a player knows them in: red hearts and
+// diamonds, a red centre and a green fortune among the honour tiles.
+SDL_Color InkFor(const std::string& glyphs, SDL_Color ink) {
+  for (const char* red : {"\u2665", "\u2666", "\u4E2D"}) {
+    if (glyphs.find(red) != std::string::npos) return SDL_Color{198, 40, 40, 255};
+  }
+  if (glyphs.find("\u767C") != std::string::npos) return SDL_Color{46, 125, 50, 255};
+  return ink;
+}
+
+}  // namespace
+
 SDL_Surface* SpriteSource::RenderTilePicture(const TilePicture& picture, int side) {
   const auto& chain = picture.ink ? fonts_.Chain("default") : fonts_.EmojiFirstChain();
   // Emoji at the size their bitmaps come in, ink glyphs filling the tile.
@@ -41,7 +55,8 @@ SDL_Surface* SpriteSource::RenderTilePicture(const TilePicture& picture, int sid
     TTF_Font* font = fonts_.Font(piece.face, pixelSize);
     if (!font || piece.text.empty()) continue;
     bool emoji = fonts_.face(piece.face).colorEmoji;
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, piece.text.c_str(), emoji ? SDL_Color{255, 255, 255, 255} : kInk);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(
+        font, piece.text.c_str(), emoji ? SDL_Color{255, 255, 255, 255} : InkFor(picture.glyphs, kInk));
     if (!glyphs) continue;
     float scale = emoji ? TextLayout::EmojiScale(pixelSize) : 1.0f;
     float ascent = TextLayout::Ascent(fonts_, piece.face, pixelSize);
