@@ -78,6 +78,16 @@ std::pair<std::string_view, int> SplitOrdinal(std::string_view step) {
 
 }  // namespace
 
+GameObject* GameObject::FindAmong(const std::vector<std::unique_ptr<GameObject>>& siblings,
+                                  std::string_view step) {
+  auto [name, ordinal] = SplitOrdinal(step);
+  int seen = 0;
+  for (auto& sibling : siblings) {
+    if (sibling->name_ == name && seen++ == ordinal) return sibling.get();
+  }
+  return nullptr;
+}
+
 GameObject* GameObject::Find(std::string_view path) const {
   const GameObject* current = this;
   while (!path.empty() && current) {
@@ -85,22 +95,17 @@ GameObject* GameObject::Find(std::string_view path) const {
     std::string_view step = path.substr(0, slash);
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     if (step.empty()) continue;
-    auto [name, ordinal] = SplitOrdinal(step);
-    const GameObject* next = nullptr;
-    int seen = 0;
-    for (auto& child : current->children_) {
-      if (child->name_ == name && seen++ == ordinal) {
-        next = child.get();
-        break;
-      }
-    }
-    current = next;
+    current = FindAmong(current->children_, step);
   }
   return const_cast<GameObject*>(current);
 }
 
+const std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
+  return parent_ ? parent_->children_ : world_->roots_;
+}
+
 int GameObject::GetSiblingIndex() const {
-  const auto& siblings = parent_ ? parent_->children_ : world_->roots_;
+  const auto& siblings = Siblings();
   for (std::size_t i = 0; i < siblings.size(); ++i) {
     if (siblings[i].get() == this) return static_cast<int>(i);
   }
@@ -173,20 +178,13 @@ bool GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
 // World::Find(Path()) gives the object back.
 std::string GameObject::Path() const {
   auto step = [](const GameObject& o) {
-    int before = 0;
-    bool shared = false;
-    auto count = [&](const GameObject& sibling) {
-      if (&sibling == &o) return;
-      if (sibling.name() != o.name()) return;
-      shared = true;
-      if (sibling.GetSiblingIndex() < o.GetSiblingIndex()) ++before;
-    };
-    if (o.parent()) {
-      for (int i = 0; i < o.parent()->childCount(); ++i) count(*o.parent()->GetChild(i));
-    } else {
-      for (auto& root : o.world().roots()) count(*root);
+    int before = -1;
+    int equal = 0;
+    for (auto& sibling : o.Siblings()) {
+      if (sibling.get() == &o) before = equal;
+      if (sibling->name_ == o.name_) ++equal;
     }
-    return shared ? o.name() + "#" + std::to_string(before) : o.name();
+    return equal > 1 ? o.name_ + "#" + std::to_string(before) : o.name_;
   };
   std::string path = step(*this);
   for (const GameObject* p = parent_; p; p = p->parent_) path = step(*p) + "/" + path;

@@ -69,6 +69,10 @@ class GameObject final : public Tracked {
   // object itself or one of its descendants.
   bool SetParent(GameObject* newParent, bool keepWorldPosition = true);
   bool IsChildOf(const GameObject* ancestor) const;
+  // The sibling a path step names: "Name", or "Name#k" for the k-th
+  // (0-based) of that name; nullptr when there is none.
+  static GameObject* FindAmong(const std::vector<std::unique_ptr<GameObject>>& siblings,
+                               std::string_view step);
   // The chain of names from the root, joined by '/'.
   std::string Path() const;
 
@@ -143,6 +147,7 @@ class GameObject final : public Tracked {
   friend class Component;
 
   void Attach(std::unique_ptr<Component> component);
+  const std::vector<std::unique_ptr<GameObject>>& Siblings() const;
   void PropagateActivation(bool becameActive);
   std::unique_ptr<GameObject> DetachChild(GameObject* child);
 

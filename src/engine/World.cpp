@@ -13,7 +13,6 @@ World::World(Services services) : services_(services) {
 }
 
 World::~World() {
-  tearingDown_ = true;
   // Everything is flagged first, so no handler mistakes a leaving object for
   // a living one; components see OnDestroy before anything is freed.
   for (auto& root : roots_) MarkSubtree(*root);
@@ -85,22 +84,9 @@ void World::DontDestroyOnLoad(GameObject& object) {
 
 GameObject* World::Find(std::string_view path) const {
   auto slash = path.find('/');
-  std::string_view first = path.substr(0, slash);
-  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-  // The first step names a root; "#k" picks among roots of an equal name.
-  int ordinal = 0;
-  if (auto hash = first.rfind('#'); hash != std::string_view::npos) {
-    std::string_view digits = first.substr(hash + 1);
-    if (!digits.empty() && std::all_of(digits.begin(), digits.end(), ::isdigit)) {
-      ordinal = std::stoi(std::string(digits));
-      first = first.substr(0, hash);
-    }
-  }
-  int seen = 0;
-  for (auto& root : roots_) {
-    if (root->name() == first && seen++ == ordinal) return rest.empty() ? root.get() : root->Find(rest);
-  }
-  return nullptr;
+  GameObject* root = GameObject::FindAmong(roots_, path.substr(0, slash));
+  if (!root || slash == std::string_view::npos) return root;
+  return root->Find(path.substr(slash + 1));
 }
 
 std::vector<GameObject*> World::FindAll(std::string_view nameOrTag) const {
@@ -213,11 +199,6 @@ void World::Delete(GameObject& object) {
   } else {
     DetachRoot(&object);
   }
-}
-
-void World::DestroyNow(GameObject& object) {
-  CallOnDestroy(object);
-  Delete(object);
 }
 
 void World::ProcessDestroys() {

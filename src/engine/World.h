@@ -162,7 +162,6 @@ class World {
   void RunSystems(FramePhase phase, float dt);
   void StartAndUpdate(float dt);
   void ProcessDestroys();
-  void DestroyNow(GameObject& object);
   static void MarkSubtree(GameObject& object);
   void CallOnDestroy(GameObject& object);
   void CallOnDestroy(Component& component);
@@ -187,7 +186,6 @@ class World {
   int buildDepth_ = 0;
   float deltaTime_ = 0.0f;
   std::uint64_t frameCount_ = 0;
-  bool tearingDown_ = false;
 };
 
 }  // namespace engine
