@@ -124,7 +124,7 @@ void GameManager::GameLose(const std::string& loseType) {
     levelTime = static_cast<int>(clock->UtcSeconds() - s.GetInt("levelStartTime"));
   }
   SendLevelEnd(world(), s.GetInt("CurrentLevel"), loseType, levelTime, percent);
-  if (loseContainerText) loseContainerText->SetText(LoseDescription(world(), percent, loseType));
+  if (loseContainerText) loseContainerText->SetText(LoseDescription(languagesScript.get(), percent, loseType));
   StopLevelMusic(world());
   PlaySound("gameLose");
   if (gamePopupManagerScript) gamePopupManagerScript->ShowLosePopup(loseType);

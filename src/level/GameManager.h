@@ -14,6 +14,7 @@ namespace tritile {
 
 class GlobalVariables;
 class LevelEndPanels;
+class Languages;
 class SaveStore;
 class TileClick;
 class Hand;
@@ -40,6 +41,7 @@ class GameManager : public engine::Component {
   engine::Handle<engine::GameObject> quitGiftPopup;
   engine::Handle<Hand> handScript;
   engine::Handle<Timer> timerScript;
+  engine::Handle<Languages> languagesScript;
   // Debug inputs (the debug panel's text fields).
   std::string inputLevel;
   std::string levelDifficultyInput;

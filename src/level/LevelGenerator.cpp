@@ -81,7 +81,7 @@ void LevelGenerator::BuildLevel() {
   if (auto* clock = world().services().clock) {
     s.SetInt("levelStartTime", static_cast<std::int32_t>(clock->UtcSeconds()));
   }
-  if (topLevelText) topLevelText->SetText(LevelCaption(world(), currentLevel));
+  if (topLevelText) topLevelText->SetText(LevelCaption(languageScript.get(), currentLevel));
 
   if (currentLevel > GlobalVariables::challengeUnlockLevel + 5 && currentLevel % 10 == 1) {
     RefreshUnlocksForLevel(world(), currentLevel);

@@ -16,6 +16,7 @@ namespace tritile {
 
 class GameManager;
 class Hand;
+class Languages;
 class LevelMaps;
 class SaveStore;
 class TileClick;
@@ -39,6 +40,7 @@ class LevelGenerator : public engine::Component {
   engine::Handle<LevelMaps> levelMapScript;
   engine::Handle<GameManager> gameManagerScript;
   engine::Handle<Hand> handScript;
+  engine::Handle<Languages> languageScript;
   std::vector<int> tileTypesOfEachLevel;
 
   // Working state.

@@ -2,14 +2,13 @@
 
 #include <string>
 
-namespace engine {
-class World;
-}
-
 namespace tritile {
 
-// Texts of the level scene in the player's language.
-std::string LevelCaption(engine::World& world, int level);
-std::string LoseDescription(engine::World& world, int completePercent, const std::string& loseType);
+class Languages;
+
+// Texts of the level scene in the player's language; English when the
+// scene has no Languages component.
+std::string LevelCaption(const Languages* languages, int level);
+std::string LoseDescription(Languages* languages, int completePercent, const std::string& loseType);
 
 }  // namespace tritile

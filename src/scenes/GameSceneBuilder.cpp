@@ -312,6 +312,8 @@ void BuildGameScene(engine::World& world) {
   generator.tempTextTileTypes = debugCaption;
   generator.gameManagerScript = game;
   generator.handScript = hand;
+  generator.languageScript = languages;
+  game.languagesScript = languages;
   game.handScript = hand;
   game.timerScript = timer;
   game.gamePopupManagerScript = endPanels;
