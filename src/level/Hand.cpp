@@ -110,7 +110,6 @@ void Hand::SearchAndCleanSlots() {
 bool Hand::CheckGameLose() const {
   std::vector<TileClick*> tiles = TilesInBar();
   if (static_cast<int>(tiles.size()) != availableSlotsCount) return false;
-  if (TileCountInBar() != availableSlotsCount) return false;
   return std::all_of(tiles.begin(), tiles.end(),
                      [](TileClick* t) { return t->currentState == TileState::inSlot; });
 }
