@@ -24,6 +24,9 @@ ClipBank::~ClipBank() {
 std::optional<std::vector<Uint8>> ClipBank::Render(const std::string& path) const {
   auto pcm = ClipSynthesizer::Synthesize(path);
   if (!pcm || pcm->samples.empty()) return std::nullopt;
+  // SDL's converter keeps shared state of its own (the resampling filter
+  // table), so the worker and an on-the-spot render must not convert at once.
+  std::lock_guard convertLock(convertMutex_);
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(pcm->channels), pcm->sampleRate, format_,
                         static_cast<Uint8>(channels_), frequency_) < 0) {

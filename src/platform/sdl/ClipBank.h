@@ -55,6 +55,7 @@ class ClipBank {
   Uint16 format_;
   int channels_;
   std::mutex mutex_;
+  mutable std::mutex convertMutex_;
   std::condition_variable wake_;
   std::deque<std::string> queue_;
   std::map<std::string, Slot, std::less<>> slots_;
