@@ -7,11 +7,15 @@ function(tritile_module name)
   target_link_libraries(tritile_${name} PUBLIC ${ARG_DEPS} PRIVATE tritile_warnings)
 endfunction()
 
-# tritile_test(NAME SOURCES... DEPS ...) builds one GoogleTest executable and
-# registers its tests with CTest, each test case as its own CTest entry.
+# tritile_test(NAME SOURCES... DEPS ... [TIMEOUT SECONDS]) builds one GoogleTest
+# executable and registers its tests with CTest, each test case as its own
+# CTest entry (120 seconds each unless told).
 include(GoogleTest)
 function(tritile_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   if(NOT ARG_SOURCES)
     message(STATUS "${name}: no test sources yet")
     return()
@@ -21,5 +25,5 @@ function(tritile_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main tritile_warnings)
   target_compile_definitions(${name} PRIVATE TRITILE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TRITILE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()
