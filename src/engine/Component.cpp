@@ -50,4 +50,15 @@ bool Component::HandleMessage(std::string_view name, const EventArg& arg) {
   return true;
 }
 
+bool Component::CheckWired(std::initializer_list<Wire> wires) const {
+  bool all = true;
+  for (const Wire& wire : wires) {
+    if (wire.present) continue;
+    all = false;
+    world().Log("[Error] " + TypeName() + " on " + gameObject().Path() + ": " + std::string(wire.name) +
+                " is not wired");
+  }
+  return all;
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <map>
@@ -63,6 +64,17 @@ class Component : public Tracked {
   // `get` show them; field names are the ones the game's design uses.
   virtual std::string TypeName() const { return "Component"; }
   virtual void DescribeFields(nlohmann::ordered_json& fields) const { (void)fields; }
+
+  // One reference a scene must wire, as the start-up check names it.
+  struct Wire {
+    std::string_view name;
+    bool present;
+  };
+  // Logs "[Error] <Type> on <path>: <name> is not wired" for each reference
+  // that is missing and answers whether all are there. Controllers check
+  // their wiring in Start, so a scene that forgot one says which at once
+  // instead of a button that silently does nothing later.
+  bool CheckWired(std::initializer_list<Wire> wires) const;
 
  protected:
   virtual void Awake() {}
