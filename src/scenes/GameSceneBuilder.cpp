@@ -1,14 +1,9 @@
 #include "scenes/GameSceneBuilder.h"
 
-#include "analytics/ZentuvaSDK.h"
 #include "boosters/HandSpecialTiles.h"
 #include "engine/World.h"
-#include "home/BgDB.h"
 #include "level/GameManager.h"
 #include "level/LevelGenerator.h"
-#include "level/LevelMaps.h"
-#include "presentation/audio/MusicManager.h"
-#include "presentation/audio/MusicTracks.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/localization/Languages.h"
 #include "scenes/BoardBuilder.h"
@@ -36,14 +31,8 @@ void BuildGameScene(engine::World& world) {
   const RunOptions* options = world.Get<RunOptions>();
   const bool debug = options && options->debug;
 
-  // The shared instances: a copy that finds one already there removes itself.
-  world.CreateObject("LevelMaps").AddComponent<LevelMaps>();
-  world.CreateObject("BgDB").AddComponent<BgDB>();
-
   auto& languages = kit.Object("Languages", canvas).AddComponent<Languages>();
   world.CreateObject("SoundManager").AddComponent<SoundManager>();
-  world.CreateObject("MusicManager").AddComponent<MusicManager>().songs = MusicTracks::Songs();
-  world.CreateObject("ZentuvaSDK").AddComponent<ZentuvaSDK>();
 
   engine::Image& background =
       kit.Image("Background", canvas, "bg/01", {0, 0}, {engine::World::kCanvasWidth, engine::World::kCanvasHeight});

@@ -1,12 +1,7 @@
 #include "scenes/HomeSceneBuilder.h"
 
-#include "analytics/ZentuvaSDK.h"
 #include "engine/World.h"
-#include "home/BgDB.h"
 #include "home/HomeManager.h"
-#include "level/LevelMaps.h"
-#include "presentation/audio/MusicManager.h"
-#include "presentation/audio/MusicTracks.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/localization/Languages.h"
 #include "scenes/CoinCountersBuilder.h"
@@ -23,16 +18,11 @@ void BuildHomeScene(engine::World& world) {
   // written after the fixed labels have been translated.
   kit.Object("Languages", canvas).AddComponent<Languages>();
   // The controller writes the first-start values at once, before any
-  // component of the scene (or the game) reads the save.
+  // component of the scene reads the save.
   engine::GameObject& controller = kit.Object("HomeController", canvas);
   auto& home = controller.AddComponent<HomeManager>();
   home.WriteFirstStartDefaults();
 
-  // The run's shared instances; copies from a later visit remove themselves.
-  world.CreateObject("LevelMaps").AddComponent<LevelMaps>();
-  world.CreateObject("BgDB").AddComponent<BgDB>();
-  world.CreateObject("ZentuvaSDK").AddComponent<ZentuvaSDK>();
-  world.CreateObject("MusicManager").AddComponent<MusicManager>().songs = MusicTracks::Songs();
   world.CreateObject("SoundManager").AddComponent<SoundManager>();
 
   kit.Image("Background", canvas, "bg/01", {0, 0},
