@@ -45,7 +45,6 @@ void BuildGameScene(engine::World& world) {
 
   // The panels, back to front.
   const TopBar top = BuildTopBar(kit, canvas, debug);
-  const SettingsPopup settings = BuildSettingsPopup(kit, canvas, managers);
   const Board board = BuildBoard(kit, canvas);
   const SlotBar slotBar = BuildSlotBar(kit, canvas);
   const Combo combo = BuildCombo(kit, canvas);
@@ -54,6 +53,9 @@ void BuildGameScene(engine::World& world) {
   const LevelEffects effects = BuildLevelEffects(kit, canvas);
   const ShopPopups shop = BuildShopPopups(kit, canvas);
   const LevelEndPanelsParts end = BuildLevelEndPanels(kit, canvas);
+  // Drawn above the board and the bars like the other popups, so the
+  // presses on its buttons reach them and not the tiles beneath.
+  const SettingsPopup settings = BuildSettingsPopup(kit, canvas, managers);
   if (debug) BuildDebugPanel(kit, canvas, game);
   const TipBannerParts banner = BuildTipBanner(kit, canvas);
 
