@@ -48,6 +48,7 @@ void BuildGameScene(engine::World& world) {
   const Board board = BuildBoard(kit, canvas);
   const SlotBar slotBar = BuildSlotBar(kit, canvas);
   const Combo combo = BuildCombo(kit, canvas);
+  // The special tiles' effects start from the slot bar's groups.
   auto& specialTiles = slotBar.bar->AddComponent<HandSpecialTiles>();
   const BoosterRow boosterRow = BuildBoosterRow(kit, canvas);
   const LevelEffects effects = BuildLevelEffects(kit, canvas);

@@ -9,6 +9,15 @@
 #include "scenes/StartButtonBuilder.h"
 
 namespace tritile {
+namespace {
+
+constexpr engine::Vec2 kTitleAt{0, 560};
+constexpr engine::Vec2 kTitleSize{900, 200};
+constexpr float kTitleFont = 140;
+// A deep plum reads on every sky of the backgrounds.
+constexpr engine::Color kTitleInk{0.36f, 0.22f, 0.45f, 1};
+
+}  // namespace
 
 void BuildHomeScene(engine::World& world) {
   SceneKit kit(world);
@@ -27,8 +36,7 @@ void BuildHomeScene(engine::World& world) {
 
   kit.Image("Background", canvas, "bg/01", {0, 0},
             {engine::World::kCanvasWidth, engine::World::kCanvasHeight});
-  // A deep plum reads on every sky of the backgrounds.
-  kit.Text("Title", canvas, "Tritile", {0, 560}, {900, 200}, 140).SetColor({0.36f, 0.22f, 0.45f, 1});
+  kit.Text("Title", canvas, "Tritile", kTitleAt, kTitleSize, kTitleFont).SetColor(kTitleInk);
   const CoinCounters counters = BuildCoinCounters(kit, canvas);
   const StartButton startButton = BuildStartButton(kit, canvas, controller);
 
