@@ -43,7 +43,7 @@ class SceneKit {
 
   // Makes `label` a fixed label that the scene's Languages translates.
   engine::Text& Localize(engine::Text& label, StringKey key);
-  // The same for the label of a button made by Button.
+  // The same for the label of a button that Button made with a label.
   engine::Text& Localize(engine::Button& button, StringKey key);
 
  private:
