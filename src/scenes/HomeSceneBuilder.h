@@ -6,8 +6,9 @@ class World;
 
 namespace tritile {
 
-// Builds the home scene. Its first act, before any component exists, is to
-// write the first-start value of every saved key that is still missing.
+// Builds the home scene from its panels (coin counters, start button). While
+// it builds, before any component of the scene has woken, its controller
+// writes the first-start value of every saved key that is still missing.
 void BuildHomeScene(engine::World& world);
 
 }  // namespace tritile

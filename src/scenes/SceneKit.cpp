@@ -1,6 +1,7 @@
 #include "scenes/SceneKit.h"
 
 #include "engine/World.h"
+#include "presentation/localization/Localized.h"
 
 namespace tritile {
 
@@ -48,6 +49,15 @@ engine::GameObject& SceneKit::Popup(const std::string& name, engine::GameObject&
   Image("Panel", backdrop.gameObject(), "ui/panel", {0, 0}, panelSize, true);
   backdrop.gameObject().SetActive(false);
   return backdrop.gameObject();
+}
+
+engine::Text& SceneKit::Localize(engine::Text& label, StringKey key) {
+  label.gameObject().AddComponent<Localized>(key);
+  return label;
+}
+
+engine::Text& SceneKit::Localize(engine::Button& button, StringKey key) {
+  return Localize(*button.gameObject().FindChild("Label")->GetComponent<engine::Text>(), key);
 }
 
 }  // namespace tritile

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "presentation/localization/StringKey.h"
 
 namespace engine {
 class World;
@@ -19,6 +20,9 @@ namespace tritile {
 // object under a parent, in canvas units.
 class SceneKit {
  public:
+  // Texts on the cream panels are written in a warm dark brown.
+  static constexpr engine::Color kPanelInk{0.35f, 0.22f, 0.14f, 1.0f};
+
   explicit SceneKit(engine::World& world) : world_(world) {}
 
   engine::GameObject& Object(const std::string& name, engine::GameObject& parent,
@@ -36,6 +40,11 @@ class SceneKit {
   // with a panel in the middle; both start hidden.
   engine::GameObject& Popup(const std::string& name, engine::GameObject& canvas,
                             engine::Vec2 panelSize);
+
+  // Makes `label` a fixed label that the scene's Languages translates.
+  engine::Text& Localize(engine::Text& label, StringKey key);
+  // The same for the label of a button that Button made with a label.
+  engine::Text& Localize(engine::Button& button, StringKey key);
 
  private:
   engine::World& world_;

@@ -9,7 +9,6 @@
 #include "engine/World.h"
 #include "engine/services/Device.h"
 #include "presentation/localization/DynamicSentences.h"
-#include "presentation/localization/LabelBindings.h"
 #include "presentation/localization/LanguageChoice.h"
 #include "presentation/localization/LanguageOverride.h"
 
@@ -52,17 +51,26 @@ const std::string& Languages::FontFor(int index) const {
   return DefaultFont;
 }
 
+std::vector<Localized*> Languages::FixedLabels() const {
+  std::vector<Localized*> found;
+  for (const auto& root : world().roots()) {
+    if (!root->isPersistent()) root->GetComponentsInChildren(found, true);
+  }
+  return found;
+}
+
 void Languages::ChangeFonts(const std::string& font) {
-  for (const LabelBinding& binding : LabelBindings::All()) {
-    if (engine::Text* label = (labels.*binding.label).get()) label->SetFontRole(font);
+  for (Localized* localized : FixedLabels()) {
+    if (engine::Text* label = localized->label()) label->SetFontRole(font);
   }
 }
 
 void Languages::ChangeTexts(int index) {
-  for (const LabelBinding& binding : LabelBindings::All()) {
-    engine::Text* label = (labels.*binding.label).get();
+  for (Localized* localized : FixedLabels()) {
+    engine::Text* label = localized->label();
     if (!label) continue;
-    label->SetText((tables.*binding.table).Get(index, binding.column) + std::string(binding.suffix));
+    const StringKey& key = localized->key;
+    label->SetText((tables.*key.table).Get(index, key.column) + std::string(key.suffix));
   }
 }
 

@@ -2,10 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/ui/Text.h"
-#include "presentation/localization/LanguageLabels.h"
+#include "presentation/localization/Localized.h"
 #include "presentation/localization/StringTables.h"
 #include "presentation/localization/TipsType.h"
 #include "presentation/localization/TutorialsType.h"
@@ -15,7 +16,9 @@ namespace tritile {
 // Puts one scene into the player's language: picks the language when the
 // scene starts, swaps the font of every fixed label where the language
 // needs another one, rewrites the fixed labels from the string tables, and
-// translates the texts other components build at run time.
+// translates the texts other components build at run time. A fixed label is
+// a Text with a Localized beside it; hidden ones count, so a popup opened
+// later already speaks the language.
 //
 // The tables are read when the component wakes. The language is chosen in
 // Start, so the scene builder creates this component before any component
@@ -30,12 +33,11 @@ class Languages : public engine::Component {
   std::string KoreanFont = "KoreanFont";
   std::string currentFont = "default";
 
-  LanguageLabels labels;
   StringTables tables;
 
   // Sets `font` on every fixed label the scene has.
   void ChangeFonts(const std::string& font);
-  // Writes row `langIndex` of the tables into the fixed labels.
+  // Writes row `langIndex` of the tables into the fixed labels of the scene.
   void ChangeTexts(int langIndex);
   // For a label made at run time.
   void ChangeFontsForDynamicObjects(engine::Text* label);
@@ -67,6 +69,9 @@ class Languages : public engine::Component {
 
  private:
   const std::string& FontFor(int index) const;
+  // Every Localized of the scene (the roots a scene load replaces), active
+  // or not.
+  std::vector<Localized*> FixedLabels() const;
   void UseCurrentFont(engine::Text* label) const;
   const std::string& Cell(const LanguageTable& table, int column) const {
     return table.Get(langIndex, column);

@@ -13,6 +13,7 @@ namespace {
 
 // The end panels and popups are hidden when the scene starts; their labels
 // must be translated all the same, or a German player meets English buttons.
+// Labels that are no words stay as built.
 TEST(LevelSceneLabels, HiddenPanelsSpeakThePlayersLanguage) {
   engine::HeadlessServices services{5};
   engine::World world{services.services()};
@@ -31,6 +32,14 @@ TEST(LevelSceneLabels, HiddenPanelsSpeakThePlayersLanguage) {
       {"Canvas/LosePanel/Panel/Title", "Verloren"},
       {"Canvas/LosePanel/Panel/RetryButton/Label", "Nochmal"},
       {"Canvas/LosePanel/Panel/HomeButton/Label", "Menü"},
+      {"Canvas/WinPanel/Panel/ContinueButton/Label", "Weiter"},
+      {"Canvas/SettingsPopup/Panel/Title", "Optionen"},
+      {"Canvas/SettingsPopup/Panel/HomeButton/Label", "Menü"},
+      {"Canvas/SettingsPopup/Panel/RestartButton/Label", "Neustart"},
+      {"Canvas/BoosterPopup/Panel/Title", "Gratis-Booster"},
+      // Plain "+" and "II" marks and the numbers are nobody's to translate.
+      {"Canvas/TopBar/ShopButton/Label", "+"},
+      {"Canvas/ShopPopup/Panel/BuyUndoButton/Label", "100"},
   };
   for (const Case& c : cases) {
     engine::GameObject* object = world.Find(c.path);

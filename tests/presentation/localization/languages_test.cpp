@@ -11,7 +11,9 @@
 #include "engine/World.h"
 #include "engine/ui/ColorRuns.h"
 #include "platform/headless/HeadlessServices.h"
+#include "presentation/localization/LabelKeys.h"
 #include "presentation/localization/LanguageOverride.h"
+#include "presentation/localization/Localized.h"
 
 namespace tritile {
 namespace {
@@ -20,26 +22,28 @@ using engine::Text;
 
 constexpr float frame = 1.0f / 60;
 
-// A scene with the Languages component and a few fixed labels. The labels
-// start with texts no table holds, so a label left alone is easy to tell
-// from one rewritten, even in English.
+// A scene with the Languages component and a few fixed labels, one of them
+// on a hidden object. The labels start with texts no table holds, so a
+// label left alone is easy to tell from one rewritten, even in English.
 class LanguagesTest : public ::testing::Test {
  protected:
   void Build(const std::string& systemLanguage) {
     services.device.SetSystemLanguage(systemLanguage);
     engine::World::BuildScope scope(world);
     languages = &world.CreateObject("Languages").AddComponent<Languages>();
-    start = &Label("StartButton");
-    claimTwice = &Label("ClaimTwice");
-    piggyClaim = &Label("PiggyClaim");
-    chapter = &Label("Chapter05");
-    languages->labels.homeStartButton = start;
-    languages->labels.homeChallengeTreasureBoxClaimx2 = claimTwice;
-    languages->labels.gamePiggy1000Claim = piggyClaim;
-    languages->labels.homeMiniMapPageChapter05 = chapter;
+    start = &Fixed(Label("StartButton"), LabelKeys::start);
+    claimTwice = &Fixed(Label("ClaimTwice"), {&StringTables::treasureBoxLang, 3, "  x2"});
+    engine::GameObject& popup = world.CreateObject("HiddenPopup");
+    piggyClaim = &Fixed(Label("PiggyClaim", &popup), {&StringTables::piggyLang, 2});
+    popup.SetActive(false);
+    chapter = &Fixed(Label("Chapter05"), {&StringTables::navigators, 6});
   }
-  Text& Label(const std::string& name) {
-    return world.CreateObject(name).AddComponent<Text>("authored " + name);
+  Text& Label(const std::string& name, engine::GameObject* parent = nullptr) {
+    return world.CreateObject(name, parent).AddComponent<Text>("authored " + name);
+  }
+  static Text& Fixed(Text& label, StringKey key) {
+    label.gameObject().AddComponent<Localized>(key);
+    return label;
   }
   std::vector<Text*> AllLabels() const { return {start, claimTwice, piggyClaim, chapter}; }
 
@@ -121,23 +125,26 @@ TEST_F(LanguagesTest, AnOverrideWinsOverTheSystemLanguage) {
   EXPECT_EQ(claimTwice->text(), "Abholen  x2");
 }
 
-// Labels the scene lacks, and labels destroyed before the scene started,
-// are passed over; the others are still rewritten.
-TEST_F(LanguagesTest, AbsentAndDestroyedLabelsAreSkipped) {
-  engine::GameObject& gone = world.CreateObject("Gone");
-  engine::Handle<Text> goneLabel = &gone.AddComponent<Text>("authored");
-  world.Destroy(&gone);
-  world.Step(frame);
-  ASSERT_FALSE(goneLabel);
-
+// Only texts marked Localized are fixed labels: a plain text, a label whose
+// marker was removed and a marker without a text are passed over; the
+// labels of a persistent root belong to no scene and are left alone too.
+TEST_F(LanguagesTest, OnlyTheScenesMarkedLabelsAreRewritten) {
   Build("Korean");
-  languages->labels.gameRestart = goneLabel;
-  languages->labels.homeStartButton = nullptr;
+  Text& plain = Label("Plain");
+  world.Destroy(start->gameObject().GetComponent<Localized>());
+  world.CreateObject("NoText").AddComponent<Localized>(LabelKeys::retry);
+  engine::GameObject& shared = world.CreateObject("Shared");
+  Text& sharedLabel = Fixed(shared.AddComponent<Text>("authored Shared"), LabelKeys::home);
+  world.DontDestroyOnLoad(shared);
   world.Step(frame);
+  EXPECT_EQ(plain.text(), "authored Plain");
+  EXPECT_EQ(plain.fontRole(), "default");
   EXPECT_EQ(start->text(), "authored StartButton");
   EXPECT_EQ(start->fontRole(), "default");
+  EXPECT_EQ(sharedLabel.text(), "authored Shared");
   EXPECT_EQ(chapter->text(), "챕터");
   EXPECT_EQ(chapter->fontRole(), "KoreanFont");
+  EXPECT_EQ(piggyClaim->fontRole(), "KoreanFont");
 }
 
 TEST_F(LanguagesTest, ARowOutsideTheTablesWritesEnglish) {

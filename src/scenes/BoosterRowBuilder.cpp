@@ -1,0 +1,66 @@
+#include "scenes/BoosterRowBuilder.h"
+
+#include <string>
+
+#include "foundation/GlobalVariables.h"
+
+namespace tritile {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Vec2 kRowAt{0, -820};
+constexpr Vec2 kRowSize{1080, 180};
+constexpr float kPitch = 300;
+constexpr Vec2 kButtonSize{150, 150};
+// The badge and its marks sit on the button's upper right corner.
+constexpr Vec2 kCorner{52, 52};
+constexpr Vec2 kBadgeFrameSize{64, 64};
+constexpr Vec2 kBadgeSize{56, 56};
+constexpr float kCountFont = 34;
+constexpr Vec2 kExtraSize{40, 40};
+constexpr float kUnlimitedFont = 40;
+constexpr Vec2 kLockSize{80, 80};
+constexpr Vec2 kPriceAt{0, -62};
+constexpr Vec2 kPriceSize{120, 44};
+constexpr Vec2 kAmountAt{14, 0};
+constexpr Vec2 kAmountSize{80, 44};
+constexpr float kAmountFont = 30;
+
+// One booster button and its eight elements, in the order SpecialButtons
+// indexes them: the button, badge, stock number, extra mark, "unlimited"
+// mark, badge frame, lock mark and coin price.
+SpecialButtons::Elements BoosterButton(SceneKit& kit, GameObject& row, const std::string& name,
+                                       const std::string& sprite, float x, const std::string& message) {
+  SpecialButtons::Elements e;
+  engine::Button& button = kit.Button(name, row, sprite, "", {x, 0}, kButtonSize, {});
+  button.AddMessage(row, message);
+  GameObject& o = button.gameObject();
+  e[0] = o;
+  e[5] = kit.Image("BadgeFrame", o, "ui/badge", kCorner, kBadgeFrameSize).gameObject();
+  e[1] = kit.Image("Badge", o, "ui/badge", kCorner, kBadgeSize).gameObject();
+  e[2] = kit.Text("Count", o, "0", kCorner, kBadgeSize, kCountFont).gameObject();
+  e[3] = kit.Image("Extra", o, "ui/plus", kCorner, kExtraSize).gameObject();
+  e[4] = kit.Text("Unlimited", o, "\u221E", kCorner, kBadgeSize, kUnlimitedFont).gameObject();
+  e[6] = kit.Image("Lock", o, "ui/lock", {0, 0}, kLockSize).gameObject();
+  GameObject& price = kit.Image("CoinPrice", o, "ui/coin", kPriceAt, kPriceSize).gameObject();
+  kit.Text("Amount", price, std::to_string(GlobalVariables::boostByCoinAmount), kAmountAt, kAmountSize,
+           kAmountFont);
+  e[7] = price;
+  return e;
+}
+
+}  // namespace
+
+BoosterRow BuildBoosterRow(SceneKit& kit, engine::GameObject& canvas) {
+  GameObject& row = kit.Object("Boosters", canvas, kRowAt, kRowSize);
+  auto& boosters = row.AddComponent<SpecialButtons>();
+  boosters.undoObjs = BoosterButton(kit, row, "UndoButton", "ui/boosterUndo", -kPitch, "UndoButtonClicked");
+  boosters.hintObjs = BoosterButton(kit, row, "HintButton", "ui/boosterHint", 0, "HintButtonClicked");
+  boosters.shuffleObjs =
+      BoosterButton(kit, row, "ShuffleButton", "ui/boosterShuffle", kPitch, "ShuffleButtonClicked");
+  return {row, boosters};
+}
+
+}  // namespace tritile

@@ -1,0 +1,20 @@
+#include "scenes/SharedInstances.h"
+
+#include "analytics/ZentuvaSDK.h"
+#include "engine/World.h"
+#include "home/BgDB.h"
+#include "level/LevelMaps.h"
+#include "presentation/audio/MusicManager.h"
+#include "presentation/audio/MusicTracks.h"
+
+namespace tritile {
+
+void CreateSharedInstances(engine::World& world) {
+  engine::World::BuildScope scope(world);
+  world.CreateObject("LevelMaps").AddComponent<LevelMaps>();
+  world.CreateObject("BgDB").AddComponent<BgDB>();
+  world.CreateObject("ZentuvaSDK").AddComponent<ZentuvaSDK>();
+  world.CreateObject("MusicManager").AddComponent<MusicManager>().songs = MusicTracks::Songs();
+}
+
+}  // namespace tritile
