@@ -102,7 +102,7 @@ TEST_P(GoldenSweep, EveryLevelIsUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(Bot, GoldenSweep,
                          ::testing::Values(Sweep{"plain", false}, Sweep{"boosters", true}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& param) { return param.param.name; });
 
 struct Shot {
   std::string name;
@@ -195,7 +195,7 @@ TEST_P(GoldenScreenshot, LooksTheSame) {
 INSTANTIATE_TEST_SUITE_P(Scenes, GoldenScreenshot,
                          ::testing::Values(Shot{"home", std::nullopt}, Shot{"level1", 1}, Shot{"level5", 5},
                                            Shot{"level50", 50}, Shot{"level321", 321}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace tritile
