@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/synth/ClipSynthesizer.h"
+#include "content/sound/ClipSynthesizer.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ ClipBank::~ClipBank() {
 }
 
 std::optional<std::vector<Uint8>> ClipBank::Render(const std::string& path) const {
-  auto pcm = ClipSynthesizer::Synthesize(path);
+  auto pcm = tritile::content::ClipSynthesizer::Synthesize(path);
   if (!pcm || pcm->samples.empty()) return std::nullopt;
   // SDL's converter keeps shared state of its own (the resampling filter
   // table), so the worker and an on-the-spot render must not convert at once.

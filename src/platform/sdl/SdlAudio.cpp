@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/synth/ClipSynthesizer.h"
+#include "content/sound/ClipSynthesizer.h"
 
 namespace engine {
 
@@ -27,8 +27,8 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
   Mix_GroupChannels(1, kChannels - 1, kEffectsGroup);
   // The short effects are ready before anyone taps; songs render when asked.
   std::vector<std::string_view> effects;
-  for (std::string_view path : ClipSynthesizer::ClipPaths()) {
-    if (!ClipSynthesizer::IsLoop(path)) effects.push_back(path);
+  for (std::string_view path : tritile::content::ClipSynthesizer::ClipPaths()) {
+    if (!tritile::content::ClipSynthesizer::IsLoop(path)) effects.push_back(path);
   }
   audio->clips_->Prefetch(effects);
   return audio;
