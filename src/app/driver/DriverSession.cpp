@@ -58,10 +58,10 @@ Json ValueJson(const engine::StoredValue& value) {
 }  // namespace
 
 DriverSession::DriverSession(const Options& options)
-    : headless_(std::make_unique<engine::HeadlessServices>(options.seed)) {
+    : headless_(std::make_unique<platform::HeadlessServices>(options.seed)) {
   engine::Services services = headless_->services();
   if (options.dataDir) {
-    auto opened = engine::SqliteStore::OpenInDirectory(*options.dataDir);
+    auto opened = platform::SqliteStore::OpenInDirectory(*options.dataDir);
     persistentStore_ = std::move(opened.store);
     startupMessage_ = opened.message;
     services.store = persistentStore_.get();

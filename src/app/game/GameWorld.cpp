@@ -32,10 +32,10 @@ std::string GameWorld::Prepare(engine::World& world, const LaunchOptions& option
   return {};
 }
 
-engine::SpriteSource::TilePictures GameWorld::TilePictures() {
+platform::SpriteSource::TilePictures GameWorld::TilePictures() {
   TileThemes themes;
   themes.LoadFile(engine::ContentFiles::Path("themes.txt").string());
-  engine::SpriteSource::TilePictures pictures;
+  platform::SpriteSource::TilePictures pictures;
   for (const TileThemes::Theme& theme : themes.themes()) {
     for (const TileThemes::Picture& picture : theme.pictures) {
       pictures[TileThemes::SpriteKey(theme, picture)] = {picture.glyphs, theme.textPictures};

@@ -21,7 +21,7 @@ class GameWorld {
   // An unknown --scene comes back as an error and leaves the home scene.
   static std::string Prepare(engine::World& world, const LaunchOptions& options, float frameSeconds);
   // Sprite keys "pic/<theme>/<name>" and their glyphs, from themes.txt.
-  static engine::SpriteSource::TilePictures TilePictures();
+  static platform::SpriteSource::TilePictures TilePictures();
 };
 
 }  // namespace tritile

@@ -4,10 +4,10 @@
 
 #include "content/pictures/PictureBook.h"
 
-namespace engine {
+namespace tritile::platform {
 
 SDL_Surface* PaintedPictures::Paint(std::string_view spriteKey, int width, int height) {
-  auto image = tritile::content::PictureBook::Paint(spriteKey, width, height);
+  auto image = content::PictureBook::Paint(spriteKey, width, height);
   if (!image || image->width <= 0 || image->height <= 0) return nullptr;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image->width, image->height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
@@ -19,4 +19,4 @@ SDL_Surface* PaintedPictures::Paint(std::string_view spriteKey, int width, int h
   return s;
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

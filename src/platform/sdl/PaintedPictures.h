@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-namespace engine {
+namespace tritile::platform {
 
 // The pictures our own painter draws (buttons, panels, backgrounds, icons)
 // as SDL surfaces.
@@ -15,4 +15,4 @@ class PaintedPictures {
   static SDL_Surface* Paint(std::string_view spriteKey, int width, int height);
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

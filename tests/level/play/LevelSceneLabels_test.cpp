@@ -14,7 +14,7 @@ namespace {
 // The end panels and popups are hidden when the scene starts; their labels
 // must be translated all the same, or a German player meets English buttons.
 TEST(LevelSceneLabels, HiddenPanelsSpeakThePlayersLanguage) {
-  engine::HeadlessServices services{5};
+  platform::HeadlessServices services{5};
   engine::World world{services.services()};
   world.Emplace<LanguageOverride>(LanguageOverride{*LanguageChoice::LangIndexFromCode("de")});
   SetUpGame(world);
