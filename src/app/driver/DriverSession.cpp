@@ -8,8 +8,9 @@
 #include "app/driver/CommandLine.h"
 #include "engine/ObjectDump.h"
 #include "engine/input/PointerInput.h"
-#include "engine/ui/Button.h"
+#include "engine/services/AdServiceSystem.h"
 #include "engine/services/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "scenes/GameSetup.h"
 #include "scenes/RunOptions.h"
@@ -68,6 +69,7 @@ DriverSession::DriverSession(const Options& options)
   }
   clockBase_ = headless_->clock.UtcTime();
   world_ = std::make_unique<engine::World>(services);
+  world_->System<engine::AdServiceSystem>(engine::FramePhase::Services);
   if (startupMessage_) world_->Log(*startupMessage_);
   world_->Emplace<RunOptions>(RunOptions{options.debug});
   SetUpGame(*world_);

@@ -2,6 +2,7 @@
 
 #include "engine/ContentFiles.h"
 #include "engine/World.h"
+#include "engine/services/AdServiceSystem.h"
 #include "engine/services/KeyValueStore.h"
 #include "level/TileThemes.h"
 #include "presentation/localization/LanguageChoice.h"
@@ -12,6 +13,7 @@
 namespace tritile {
 
 std::string GameWorld::Prepare(engine::World& world, const LaunchOptions& options, float frameSeconds) {
+  world.System<engine::AdServiceSystem>(engine::FramePhase::Services);
   world.Emplace<RunOptions>(RunOptions{options.debug});
   if (options.lang) {
     if (auto index = LanguageChoice::LangIndexFromCode(*options.lang)) world.Emplace<LanguageOverride>(LanguageOverride{*index});
