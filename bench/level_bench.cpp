@@ -20,7 +20,7 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kLargestLevel = 321;
 
 struct Game {
-  engine::HeadlessServices services{7};
+  tritile::platform::HeadlessServices services{7};
   engine::World world{services.services()};
   Game() { tritile::SetUpGame(world); }
   void Frames(int n) {

@@ -37,7 +37,7 @@ BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iteration
 void BM_StartToFirstFrame(benchmark::State& state) {
   std::string error;
   for (auto _ : state) {
-    auto sdl = engine::SdlSession::Start(true, error);
+    auto sdl = tritile::platform::SdlSession::Start(true, error);
     tritile::LaunchOptions options;
     auto session = tritile::ScreenshotSession::Create(options, error);
     if (!session) {
@@ -56,7 +56,7 @@ BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 // every frame steps the game and draws it, as the window does.
 void BM_Level321Frame(benchmark::State& state) {
   std::string error;
-  auto sdl = engine::SdlSession::Start(true, error);
+  auto sdl = tritile::platform::SdlSession::Start(true, error);
   tritile::LaunchOptions options;
   options.level = 321;
   options.afterSeconds = 5;

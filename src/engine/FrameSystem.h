@@ -6,13 +6,16 @@ class World;
 
 // The fixed order of one frame. Systems plug into the phases marked (system);
 // the others are the world's own.
-//   Input (system) -> Update -> DelayedTasks -> Animation (system)
-//   -> Triggers (system) -> deferred destroys -> scene load -> store commit
-// Rendering happens outside World::Step, after it.
-enum class FramePhase { Input, Animation, Triggers };
+//   Services (system) -> Input (system) -> Update -> DelayedTasks
+//   -> Animation (system) -> Triggers (system) -> deferred destroys
+//   -> scene load -> store commit
+// Rendering happens outside World::Step, after it. Within a phase, systems
+// run in the order they were first asked for.
+enum class FramePhase { Services, Input, Animation, Triggers };
 
 // A per-frame pass over the components that registered with it (animators,
-// trigger areas, pointer input).
+// trigger areas, pointer input) or over a service that moves on in game
+// time (ads).
 class FrameSystem {
  public:
   virtual ~FrameSystem() = default;

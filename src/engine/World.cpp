@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/services/AdService.h"
 #include "engine/services/DebugLog.h"
 #include "engine/services/KeyValueStore.h"
 
@@ -159,9 +158,7 @@ void World::StartAndUpdate(float dt) {
 void World::Step(float dt) {
   deltaTime_ = dt;
   ++frameCount_;
-  // Ads load and count down in game time; their notifications arrive here,
-  // inside the frame loop, before anything of the game runs.
-  if (services_.ads) services_.ads->Advance(dt);
+  RunSystems(FramePhase::Services, dt);
   RunSystems(FramePhase::Input, dt);
   StartAndUpdate(dt);
   scheduler_.RunDue(dt);

@@ -19,9 +19,9 @@ namespace tritile::testing {
 // to make one per row of a table.
 class AnalyticsGame {
  public:
-  using Call = engine::RecordingAnalyticsBridge::Call;
+  using Call = platform::RecordingAnalyticsBridge::Call;
   static constexpr std::int64_t kFirstOpen =
-      static_cast<std::int64_t>(engine::FakeClock::kDefaultStart);
+      static_cast<std::int64_t>(platform::FakeClock::kDefaultStart);
 
   explicit AnalyticsGame(bool withBridge = true)
       : world(Bundle(headless, withBridge)), save(world.Emplace<SaveStore>(headless.store)) {
@@ -58,12 +58,12 @@ class AnalyticsGame {
 
   static constexpr float kFrame = 1.0f / 60;
 
-  engine::HeadlessServices headless{7};
+  platform::HeadlessServices headless{7};
   engine::World world;
   SaveStore& save;
 
  private:
-  static engine::Services Bundle(engine::HeadlessServices& headless, bool withBridge) {
+  static engine::Services Bundle(platform::HeadlessServices& headless, bool withBridge) {
     engine::Services services = headless.services();
     if (!withBridge) services.analytics = nullptr;
     return services;

@@ -89,7 +89,7 @@ std::vector<TileClick*> LevelScene::FreeTiles(const std::string& tag) const {
 std::vector<std::string> LevelScene::Events(const std::string& name) const {
   std::vector<std::string> found;
   for (const auto& record : headless.analytics.records()) {
-    if (record.call == engine::RecordingAnalyticsBridge::Call::SendEvent && record.eventName == name) {
+    if (record.call == platform::RecordingAnalyticsBridge::Call::SendEvent && record.eventName == name) {
       found.push_back(record.jsonData);
     }
   }

@@ -48,7 +48,7 @@ class LevelScene {
   // Every analytics event sent so far with that name, as JSON texts.
   std::vector<std::string> Events(const std::string& name) const;
 
-  engine::HeadlessServices headless;
+  platform::HeadlessServices headless;
   engine::World world;
 };
 

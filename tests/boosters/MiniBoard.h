@@ -29,7 +29,7 @@ class MiniBoard {
   std::vector<TileClick*> BarTiles() const { return hand->TilesInBar(); }
   void Step(int frames = 1);
 
-  engine::HeadlessServices headless{3};
+  platform::HeadlessServices headless{3};
   engine::World world{headless.services()};
   SaveStore& save;
   engine::GameObject* board = nullptr;

@@ -99,7 +99,7 @@ std::map<std::string, StoredValue> ExpectedFirstStart() {
 }
 
 TEST(FirstStartValuesTest, FirstStartWritesEveryKeyWithItsKindAndValue) {
-  engine::MemoryStore memory;
+  tritile::platform::MemoryStore memory;
   SaveStore save(memory);
   FirstStartValues::WriteMissing(save, kFirstStart);
 
@@ -119,7 +119,7 @@ TEST(FirstStartValuesTest, FirstStartWritesEveryKeyWithItsKindAndValue) {
 }
 
 TEST(FirstStartValuesTest, LaterStartsChangeNothing) {
-  engine::MemoryStore memory;
+  tritile::platform::MemoryStore memory;
   SaveStore save(memory);
   FirstStartValues::WriteMissing(save, kFirstStart);
   save.SetInt("Coins", 40);
@@ -136,7 +136,7 @@ TEST(FirstStartValuesTest, LaterStartsChangeNothing) {
 }
 
 TEST(FirstStartValuesTest, KeysThatExistInEitherKindAreKeptAndOnlyTheMissingOnesWritten) {
-  engine::MemoryStore memory;
+  tritile::platform::MemoryStore memory;
   SaveStore save(memory);
   save.SetInt("Coins", 40);
   save.SetInt("IvyHawaiiHat", 3);

@@ -6,7 +6,7 @@
 namespace {
 
 TEST(SaveStoreTest, MissingKeysAndKeysOfTheOtherKindGiveTheFallback) {
-  engine::MemoryStore memory;
+  tritile::platform::MemoryStore memory;
   tritile::SaveStore save(memory);
   save.SetString("Coins", "40");
   save.SetInt("SFX", 1);
@@ -21,7 +21,7 @@ TEST(SaveStoreTest, MissingKeysAndKeysOfTheOtherKindGiveTheFallback) {
 }
 
 TEST(SaveStoreTest, StoredValuesWinOverFallbacksAndDeleteAllBringsThemBack) {
-  engine::MemoryStore memory;
+  tritile::platform::MemoryStore memory;
   tritile::SaveStore save(memory);
   save.SetInt("Level5Stars", 0);
   save.SetString("Curtain3", "");

@@ -150,17 +150,17 @@ class GoldenScreenshot : public ::testing::TestWithParam<Shot> {
  protected:
   static void SetUpTestSuite() {
     std::string error;
-    sdl = engine::SdlSession::Start(true, error).release();
+    sdl = platform::SdlSession::Start(true, error).release();
     ASSERT_NE(sdl, nullptr) << error;
   }
   static void TearDownTestSuite() {
     delete sdl;
     sdl = nullptr;
   }
-  static engine::SdlSession* sdl;
+  static platform::SdlSession* sdl;
 };
 
-engine::SdlSession* GoldenScreenshot::sdl = nullptr;
+platform::SdlSession* GoldenScreenshot::sdl = nullptr;
 
 TEST_P(GoldenScreenshot, LooksTheSame) {
   LaunchOptions options;

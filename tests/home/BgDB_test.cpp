@@ -25,7 +25,7 @@ class BgDBTest : public testing::Test {
   }
   SaveStore& save() { return *world.Get<SaveStore>(); }
 
-  engine::HeadlessServices services{7};
+  platform::HeadlessServices services{7};
   engine::World world{services.services()};
 };
 

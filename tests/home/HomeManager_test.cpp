@@ -31,7 +31,7 @@ TEST(HomeManagerLook, StartButtonLookFollowsTheHardAndSuperHardRules) {
 
 class HomeSceneTest : public ::testing::Test {
  protected:
-  engine::HeadlessServices services{3};
+  platform::HeadlessServices services{3};
   engine::World world{services.services()};
 
   void SetUp() override { SetUpGame(world); }

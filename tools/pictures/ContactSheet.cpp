@@ -24,7 +24,7 @@ ContactSheet::ContactSheet(int cellWidth, int cellHeight, int columns, int count
   }
 }
 
-void ContactSheet::Place(int index, const engine::RgbaImage& picture) {
+void ContactSheet::Place(int index, const tritile::content::RgbaImage& picture) {
   const int ox = kGap + (index % columns_) * (cellWidth_ + kGap);
   const int oy = kGap + (index / columns_) * (cellHeight_ + kGap);
   for (int y = 0; y < std::min(picture.height, cellHeight_); ++y) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/pictures/RgbaImage.h"
+#include "content/pictures/RgbaImage.h"
 
 namespace pictures {
 
@@ -13,7 +13,7 @@ class ContactSheet {
  public:
   ContactSheet(int cellWidth, int cellHeight, int columns, int count);
 
-  void Place(int index, const engine::RgbaImage& picture);
+  void Place(int index, const tritile::content::RgbaImage& picture);
   int Width() const { return width_; }
   int Height() const { return height_; }
   const std::vector<std::uint8_t>& Rgba() const { return rgba_; }

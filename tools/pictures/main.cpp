@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "content/pictures/PictureBook.h"
 #include "pictures/ContactSheet.h"
 #include "pictures/RgbaPngWriter.h"
-#include "platform/pictures/PictureBook.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<std::string> keys;
-  for (const std::string& key : engine::PictureBook::Keys()) {
+  for (const std::string& key : tritile::content::PictureBook::Keys()) {
     if (key.rfind(prefix, 0) == 0) keys.push_back(key);
   }
   const int columns = argc > 4 ? std::stoi(argv[4]) : 8;
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   double slowest = 0.0;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const double start = ProcessorMilliseconds();
-    const auto picture = engine::PictureBook::Paint(keys[i], width, height);
+    const auto picture = tritile::content::PictureBook::Paint(keys[i], width, height);
     const double ms = ProcessorMilliseconds() - start;
     slowest = std::max(slowest, ms);
     std::printf("%3zu (row %zu, col %zu) %-26s %7.2f ms\n", i,

@@ -8,8 +8,9 @@
 #include "app/driver/CommandLine.h"
 #include "engine/ObjectDump.h"
 #include "engine/input/PointerInput.h"
-#include "engine/ui/Button.h"
+#include "engine/services/AdServiceSystem.h"
 #include "engine/services/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "scenes/GameSetup.h"
 #include "scenes/RunOptions.h"
@@ -58,16 +59,17 @@ Json ValueJson(const engine::StoredValue& value) {
 }  // namespace
 
 DriverSession::DriverSession(const Options& options)
-    : headless_(std::make_unique<engine::HeadlessServices>(options.seed)) {
+    : headless_(std::make_unique<platform::HeadlessServices>(options.seed)) {
   engine::Services services = headless_->services();
   if (options.dataDir) {
-    auto opened = engine::SqliteStore::OpenInDirectory(*options.dataDir);
+    auto opened = platform::SqliteStore::OpenInDirectory(*options.dataDir);
     persistentStore_ = std::move(opened.store);
     startupMessage_ = opened.message;
     services.store = persistentStore_.get();
   }
   clockBase_ = headless_->clock.UtcTime();
   world_ = std::make_unique<engine::World>(services);
+  world_->System<engine::AdServiceSystem>(engine::FramePhase::Services);
   if (startupMessage_) world_->Log(*startupMessage_);
   world_->Emplace<RunOptions>(RunOptions{options.debug});
   SetUpGame(*world_);

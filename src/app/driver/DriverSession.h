@@ -46,7 +46,7 @@ class DriverSession {
   // A message from opening the save file (moved aside, ...), if any.
   const std::optional<std::string>& startupMessage() const { return startupMessage_; }
   engine::World& world() { return *world_; }
-  engine::HeadlessServices& headless() { return *headless_; }
+  platform::HeadlessServices& headless() { return *headless_; }
 
  private:
   using Answer = nlohmann::ordered_json;
@@ -74,7 +74,7 @@ class DriverSession {
   engine::GameObject& Resolve(const std::string& path) const;
   engine::KeyValueStore& store() const;
 
-  std::unique_ptr<engine::HeadlessServices> headless_;
+  std::unique_ptr<platform::HeadlessServices> headless_;
   std::unique_ptr<engine::KeyValueStore> persistentStore_;
   std::unique_ptr<engine::World> world_;
   std::map<std::string, Handler, std::less<>> handlers_;

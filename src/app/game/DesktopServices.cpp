@@ -6,14 +6,14 @@ DesktopServices::DesktopServices(const std::filesystem::path& dataDir, std::uint
     : random_(seed),
       analytics_((dataDir / "analytics.jsonl").string()),
       log_((dataDir / "tritile.log").string(), false) {
-  auto opened = engine::SqliteStore::OpenInDirectory(dataDir);
+  auto opened = platform::SqliteStore::OpenInDirectory(dataDir);
   store_ = std::move(opened.store);
   storeMessage_ = opened.message;
   if (storeMessage_) log_.WriteLine(*storeMessage_);
-  audio_ = engine::SdlAudio::Open(audioError_);
+  audio_ = platform::SdlAudio::Open(audioError_);
   if (audio_) {
-    sdlEffects_ = std::make_unique<engine::SdlEffectsPlayer>(*audio_);
-    sdlMusic_ = std::make_unique<engine::SdlMusicPlayer>(*audio_);
+    sdlEffects_ = std::make_unique<platform::SdlEffectsPlayer>(*audio_);
+    sdlMusic_ = std::make_unique<platform::SdlMusicPlayer>(*audio_);
   } else {
     log_.WriteLine("[Sound] no sound device, playing silently: " + audioError_);
   }

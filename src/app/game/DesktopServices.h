@@ -42,21 +42,21 @@ class DesktopServices {
   const std::string& audioError() const { return audioError_; }
 
  private:
-  std::unique_ptr<engine::SqliteStore> store_;
+  std::unique_ptr<platform::SqliteStore> store_;
   std::optional<std::string> storeMessage_;
-  engine::SeededRandom random_;
-  engine::SystemClock clock_;
-  engine::LinuxDevice device_;
-  std::unique_ptr<engine::SdlAudio> audio_;
+  platform::SeededRandom random_;
+  platform::SystemClock clock_;
+  platform::LinuxDevice device_;
+  std::unique_ptr<platform::SdlAudio> audio_;
   std::string audioError_;
-  std::unique_ptr<engine::SdlEffectsPlayer> sdlEffects_;
-  std::unique_ptr<engine::SdlMusicPlayer> sdlMusic_;
-  engine::RecordingEffectsPlayer silentEffects_;
-  engine::RecordingMusicPlayer silentMusic_;
-  engine::DemoAdService ads_{device_};
-  engine::FileAnalyticsBridge analytics_;
-  engine::XdgUriOpener uris_;
-  engine::FileDebugLog log_;
+  std::unique_ptr<platform::SdlEffectsPlayer> sdlEffects_;
+  std::unique_ptr<platform::SdlMusicPlayer> sdlMusic_;
+  platform::RecordingEffectsPlayer silentEffects_;
+  platform::RecordingMusicPlayer silentMusic_;
+  platform::DemoAdService ads_{device_};
+  platform::FileAnalyticsBridge analytics_;
+  platform::XdgUriOpener uris_;
+  platform::FileDebugLog log_;
 };
 
 }  // namespace tritile

@@ -49,24 +49,24 @@ int GameWindow::Run(const LaunchOptions& options) {
     std::fprintf(stderr, "%s\n", kNoDisplay);
     return 1;
   }
-  auto session = engine::SdlSession::Start(false, error);
+  auto session = platform::SdlSession::Start(false, error);
   if (!session) {
     std::fprintf(stderr, "%s (%s)\n", kNoDisplay, error.c_str());
     return 1;
   }
-  auto window = engine::SdlWindow::Open("Tritile", error);
+  auto window = platform::SdlWindow::Open("Tritile", error);
   if (!window) {
     std::fprintf(stderr, "%s (%s)\n", kNoDisplay, error.c_str());
     return 1;
   }
-  std::filesystem::path dataDir = options.dataDir ? *options.dataDir : engine::DefaultDataDirectory();
+  std::filesystem::path dataDir = options.dataDir ? *options.dataDir : platform::DefaultDataDirectory();
   std::uint64_t seed = options.seed ? *options.seed
                                     : static_cast<std::uint64_t>(
                                           std::chrono::steady_clock::now().time_since_epoch().count());
   DesktopServices services(dataDir, seed);
   if (services.storeMessage()) std::fprintf(stderr, "tritile: %s\n", services.storeMessage()->c_str());
 
-  engine::SceneRenderer renderer(window->renderer(), engine::FontSet::System());
+  platform::SceneRenderer renderer(window->renderer(), platform::FontSet::System());
   renderer.SetTilePictures(GameWorld::TilePictures());
   engine::World world(services.services());
   LaunchOptions gameOptions = options;
@@ -78,7 +78,7 @@ int GameWindow::Run(const LaunchOptions& options) {
   bool running = true;
   bool screenshot = false;
   while (running) {
-    engine::PointerEvents::Geometry geometry = window->geometry();
+    platform::PointerEvents::Geometry geometry = window->geometry();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) running = false;
@@ -88,7 +88,7 @@ int GameWindow::Run(const LaunchOptions& options) {
         if (key == SDLK_F12) screenshot = true;
         if (key == SDLK_q && (event.key.keysym.mod & KMOD_CTRL)) running = false;
       }
-      if (auto point = engine::PointerEvents::PressPoint(event, geometry)) pointer.Press(*point);
+      if (auto point = platform::PointerEvents::PressPoint(event, geometry)) pointer.Press(*point);
     }
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / ticks), 0.0f, kLongestStep);

@@ -2,6 +2,7 @@
 
 #include "engine/ContentFiles.h"
 #include "engine/World.h"
+#include "engine/services/AdServiceSystem.h"
 #include "engine/services/KeyValueStore.h"
 #include "level/TileThemes.h"
 #include "presentation/localization/LanguageChoice.h"
@@ -12,6 +13,7 @@
 namespace tritile {
 
 std::string GameWorld::Prepare(engine::World& world, const LaunchOptions& options, float frameSeconds) {
+  world.System<engine::AdServiceSystem>(engine::FramePhase::Services);
   world.Emplace<RunOptions>(RunOptions{options.debug});
   if (options.lang) {
     if (auto index = LanguageChoice::LangIndexFromCode(*options.lang)) world.Emplace<LanguageOverride>(LanguageOverride{*index});
@@ -32,10 +34,10 @@ std::string GameWorld::Prepare(engine::World& world, const LaunchOptions& option
   return {};
 }
 
-engine::SpriteSource::TilePictures GameWorld::TilePictures() {
+platform::SpriteSource::TilePictures GameWorld::TilePictures() {
   TileThemes themes;
   themes.LoadFile(engine::ContentFiles::Path("themes.txt").string());
-  engine::SpriteSource::TilePictures pictures;
+  platform::SpriteSource::TilePictures pictures;
   for (const TileThemes::Theme& theme : themes.themes()) {
     for (const TileThemes::Picture& picture : theme.pictures) {
       pictures[TileThemes::SpriteKey(theme, picture)] = {picture.glyphs, theme.textPictures};

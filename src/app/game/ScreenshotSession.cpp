@@ -10,15 +10,15 @@ namespace tritile {
 std::unique_ptr<ScreenshotSession> ScreenshotSession::Create(const LaunchOptions& options, std::string& error) {
   std::unique_ptr<ScreenshotSession> s(new ScreenshotSession());
   s->options_ = options;
-  s->canvas_ = engine::OffscreenCanvas::Create(static_cast<int>(engine::World::kCanvasWidth),
+  s->canvas_ = platform::OffscreenCanvas::Create(static_cast<int>(engine::World::kCanvasWidth),
                                                static_cast<int>(engine::World::kCanvasHeight), error);
   if (!s->canvas_) return nullptr;
-  s->renderer_ = std::make_unique<engine::SceneRenderer>(s->canvas_->renderer(), engine::FontSet::System());
+  s->renderer_ = std::make_unique<platform::SceneRenderer>(s->canvas_->renderer(), platform::FontSet::System());
   s->renderer_->SetTilePictures(GameWorld::TilePictures());
-  s->headless_ = std::make_unique<engine::HeadlessServices>(options.seed.value_or(1));
+  s->headless_ = std::make_unique<platform::HeadlessServices>(options.seed.value_or(1));
   engine::Services services = s->headless_->services();
   if (options.dataDir) {
-    auto opened = engine::SqliteStore::OpenInDirectory(*options.dataDir);
+    auto opened = platform::SqliteStore::OpenInDirectory(*options.dataDir);
     s->store_ = std::move(opened.store);
     services.store = s->store_.get();
     if (opened.message) s->headless_->log.WriteLine(*opened.message);

@@ -32,18 +32,18 @@ class ScreenshotSession {
   bool SavePng(const std::string& path, std::string& error) const { return canvas_->SavePng(path, error); }
 
   engine::World& world() { return *world_; }
-  engine::SceneRenderer& renderer() { return *renderer_; }
-  engine::OffscreenCanvas& canvas() { return *canvas_; }
-  engine::HeadlessServices& headless() { return *headless_; }
+  platform::SceneRenderer& renderer() { return *renderer_; }
+  platform::OffscreenCanvas& canvas() { return *canvas_; }
+  platform::HeadlessServices& headless() { return *headless_; }
 
  private:
   ScreenshotSession() = default;
 
   LaunchOptions options_;
-  std::unique_ptr<engine::HeadlessServices> headless_;
+  std::unique_ptr<platform::HeadlessServices> headless_;
   std::unique_ptr<engine::KeyValueStore> store_;
-  std::unique_ptr<engine::OffscreenCanvas> canvas_;
-  std::unique_ptr<engine::SceneRenderer> renderer_;
+  std::unique_ptr<platform::OffscreenCanvas> canvas_;
+  std::unique_ptr<platform::SceneRenderer> renderer_;
   std::unique_ptr<engine::World> world_;
 };
 

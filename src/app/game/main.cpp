@@ -12,7 +12,7 @@ namespace {
 
 int TakeScreenshot(const tritile::LaunchOptions& options) {
   std::string error;
-  auto sdl = engine::SdlSession::Start(true, error);
+  auto sdl = tritile::platform::SdlSession::Start(true, error);
   if (!sdl) {
     std::fprintf(stderr, "tritile: cannot start SDL: %s\n", error.c_str());
     return 1;

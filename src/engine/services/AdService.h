@@ -25,7 +25,7 @@ class AdService {
   // The one receiver of every notification (not owned); null for none.
   virtual void SetListener(AdListener* listener) = 0;
   // Moves the service on by `seconds` of game time (loading, the countdown
-  // of a showing ad). The frame loop calls it once per frame; a service
+  // of a showing ad). AdServiceSystem calls it once per frame; a service
   // that runs on its own may ignore it.
   virtual void Advance(float /*seconds*/) {}
 

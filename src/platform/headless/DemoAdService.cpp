@@ -3,9 +3,9 @@
 #include "engine/services/AdListener.h"
 #include "engine/services/Device.h"
 
-namespace engine {
+namespace tritile::platform {
 
-DemoAdService::DemoAdService(const Device& device, DemoAdSettings settings)
+DemoAdService::DemoAdService(const engine::Device& device, DemoAdSettings settings)
     : device_(device), settings_(std::move(settings)) {}
 
 void DemoAdService::Advance(float seconds) {
@@ -35,7 +35,7 @@ void DemoAdService::Advance(float seconds) {
   if (showing_) {
     showing_->secondsLeft -= step;
     if (showing_->secondsLeft <= 0.0) {
-      if (showing_->format == AdFormat::Rewarded) {
+      if (showing_->format == engine::AdFormat::Rewarded) {
         pending.push_back({Event::RewardEarned, showing_->format, showing_->placement});
       }
       pending.push_back({Event::Closed, showing_->format, std::move(showing_->placement)});
@@ -59,29 +59,29 @@ void DemoAdService::Advance(float seconds) {
   for (const Pending& each : pending) Send(each);
 }
 
-void DemoAdService::Load(AdFormat format, std::string_view placement) {
+void DemoAdService::Load(engine::AdFormat format, std::string_view placement) {
   // try_emplace keeps a slot that is already loading or ready.
   slots_.try_emplace(SlotKey{format, std::string(placement)},
                      Slot{SlotState::Loading, settings_.loadSeconds});
 }
 
-bool DemoAdService::IsReady(AdFormat format, std::string_view placement) const {
+bool DemoAdService::IsReady(engine::AdFormat format, std::string_view placement) const {
   const auto it = slots_.find(SlotKey{format, std::string(placement)});
   return it != slots_.end() && it->second.state == SlotState::Ready;
 }
 
-bool DemoAdService::Show(AdFormat format, std::string_view placement) {
+bool DemoAdService::Show(engine::AdFormat format, std::string_view placement) {
   if (showing_) return false;
   const auto it = slots_.find(SlotKey{format, std::string(placement)});
   if (it == slots_.end() || it->second.state != SlotState::Ready) return false;
   slots_.erase(it);
   const float seconds =
-      format == AdFormat::Rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds;
+      format == engine::AdFormat::Rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds;
   showing_ = Showing{format, std::string(placement), seconds};
   return true;
 }
 
-void DemoAdService::ShowBanner(std::string_view placement, BannerSize size) {
+void DemoAdService::ShowBanner(std::string_view placement, engine::BannerSize size) {
   banner_ = Banner{std::string(placement), size, settings_.loadSeconds, false};
 }
 
@@ -93,7 +93,7 @@ void DemoAdService::CloseAd() {
   Send(closed);
 }
 
-std::optional<AdFormat> DemoAdService::ShowingFormat() const {
+std::optional<engine::AdFormat> DemoAdService::ShowingFormat() const {
   if (!showing_) return std::nullopt;
   return showing_->format;
 }
@@ -106,7 +106,7 @@ float DemoAdService::SecondsLeft() const {
   return showing_ ? static_cast<float>(showing_->secondsLeft) : 0.0f;
 }
 
-std::optional<BannerSize> DemoAdService::ShownBannerSize() const {
+std::optional<engine::BannerSize> DemoAdService::ShownBannerSize() const {
   if (!banner_) return std::nullopt;
   return banner_->size;
 }
@@ -129,4 +129,4 @@ void DemoAdService::Send(const Pending& pending) const {
   }
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

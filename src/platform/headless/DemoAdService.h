@@ -9,8 +9,10 @@
 #include "engine/services/AdService.h"
 
 namespace engine {
-
 class Device;
+}  // namespace engine
+
+namespace tritile::platform {
 
 struct DemoAdSettings {
   // Game seconds from Load to loaded (or failed).
@@ -18,7 +20,7 @@ struct DemoAdSettings {
   // Countdown of a full-screen ad; a rewarded ad pays when it runs out.
   float rewardedSeconds = 15.0f;
   float interstitialSeconds = 5.0f;
-  AdReward reward{1, "demo"};
+  engine::AdReward reward{1, "demo"};
 };
 
 // Our own ad service: no network, no third party, the whole life cycle.
@@ -33,20 +35,20 @@ struct DemoAdSettings {
 //
 // Notifications are collected during Advance and sent after it has updated
 // its own state, so a listener may load or show again from inside them.
-class DemoAdService final : public AdService {
+class DemoAdService final : public engine::AdService {
  public:
-  explicit DemoAdService(const Device& device, DemoAdSettings settings = {});
+  explicit DemoAdService(const engine::Device& device, DemoAdSettings settings = {});
 
   void Initialize() override { initialized_ = true; }
-  void SetListener(AdListener* listener) override { listener_ = listener; }
+  void SetListener(engine::AdListener* listener) override { listener_ = listener; }
   void Advance(float seconds) override;
 
-  void Load(AdFormat format, std::string_view placement) override;
-  bool IsReady(AdFormat format, std::string_view placement) const override;
-  bool Show(AdFormat format, std::string_view placement) override;
+  void Load(engine::AdFormat format, std::string_view placement) override;
+  bool IsReady(engine::AdFormat format, std::string_view placement) const override;
+  bool Show(engine::AdFormat format, std::string_view placement) override;
   bool IsShowingFullScreen() const override { return showing_.has_value(); }
 
-  void ShowBanner(std::string_view placement, BannerSize size) override;
+  void ShowBanner(std::string_view placement, engine::BannerSize size) override;
   void HideBanner() override { banner_.reset(); }
 
   // The viewer's close button on the showing ad; nothing when none shows.
@@ -55,13 +57,13 @@ class DemoAdService final : public AdService {
   bool initialized() const { return initialized_; }
   const DemoAdSettings& settings() const { return settings_; }
   // The showing ad's format, placement and countdown left.
-  std::optional<AdFormat> ShowingFormat() const;
+  std::optional<engine::AdFormat> ShowingFormat() const;
   std::string ShowingPlacement() const;
   float SecondsLeft() const;
   // A banner counts as visible once it has loaded.
   bool IsBannerVisible() const { return banner_ && banner_->loaded; }
   std::string BannerPlacement() const { return banner_ ? banner_->placement : std::string(); }
-  std::optional<BannerSize> ShownBannerSize() const;
+  std::optional<engine::BannerSize> ShownBannerSize() const;
 
  private:
   enum class SlotState { Loading, Ready };
@@ -70,33 +72,33 @@ class DemoAdService final : public AdService {
     double secondsLeft = 0.0;
   };
   struct Showing {
-    AdFormat format;
+    engine::AdFormat format;
     std::string placement;
     double secondsLeft;
   };
   struct Banner {
     std::string placement;
-    BannerSize size;
+    engine::BannerSize size;
     double secondsLeft;
     bool loaded;
   };
   enum class Event { Loaded, FailedToLoad, RewardEarned, Closed };
   struct Pending {
     Event event;
-    AdFormat format;
+    engine::AdFormat format;
     std::string placement;
   };
-  using SlotKey = std::pair<AdFormat, std::string>;
+  using SlotKey = std::pair<engine::AdFormat, std::string>;
 
   void Send(const Pending& pending) const;
 
-  const Device& device_;
+  const engine::Device& device_;
   DemoAdSettings settings_;
-  AdListener* listener_ = nullptr;
+  engine::AdListener* listener_ = nullptr;
   bool initialized_ = false;
   std::map<SlotKey, Slot> slots_;
   std::optional<Showing> showing_;
   std::optional<Banner> banner_;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -5,11 +5,11 @@
 
 #include "engine/services/Device.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // A device whose every answer a test sets. It starts as an English desktop
 // with a network.
-class FakeDevice final : public Device {
+class FakeDevice final : public engine::Device {
  public:
   std::string SystemLanguage() const override { return language_; }
   std::string DeviceModel() const override { return model_; }
@@ -28,4 +28,4 @@ class FakeDevice final : public Device {
   bool internetReachable_ = true;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-namespace engine {
+namespace tritile::platform {
 
 namespace {
 
@@ -55,4 +55,4 @@ void FileAnalyticsBridge::Append(const std::string& line) const {
   }
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -4,7 +4,7 @@
 
 #include "engine/services/AnalyticsBridge.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // The bridge of the desktop game: nothing leaves the machine. Each call
 // appends one compact JSON line to a file (analytics.jsonl in the data
@@ -17,7 +17,7 @@ namespace engine {
 // The file is opened for each call, so lines are on disk when the call
 // returns, and another program may move the file away between calls. When
 // the line cannot be written the call throws std::runtime_error.
-class FileAnalyticsBridge final : public AnalyticsBridge {
+class FileAnalyticsBridge final : public engine::AnalyticsBridge {
  public:
   explicit FileAnalyticsBridge(std::string path) : path_(std::move(path)) {}
 
@@ -34,4 +34,4 @@ class FileAnalyticsBridge final : public AnalyticsBridge {
   std::string path_;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

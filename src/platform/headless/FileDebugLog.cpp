@@ -1,6 +1,6 @@
 #include "platform/headless/FileDebugLog.h"
 
-namespace engine {
+namespace tritile::platform {
 
 namespace {
 
@@ -24,4 +24,4 @@ void FileDebugLog::WriteLine(std::string_view line) {
   if (echoToStderr_) Put(stderr, line);
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

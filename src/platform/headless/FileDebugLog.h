@@ -5,13 +5,13 @@
 
 #include "engine/services/DebugLog.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // Appends each line to a file and, when asked, echoes it to stderr (stdout
 // belongs to the headless driver's answers). Each line is flushed at once so
 // that the last lines before a crash are on disk. A file that cannot be
 // opened leaves only the echo: the log must never stop the game.
-class FileDebugLog final : public DebugLog {
+class FileDebugLog final : public engine::DebugLog {
  public:
   FileDebugLog(const std::string& path, bool echoToStderr);
   ~FileDebugLog() override;
@@ -27,4 +27,4 @@ class FileDebugLog final : public DebugLog {
   bool echoToStderr_;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

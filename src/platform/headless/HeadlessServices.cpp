@@ -1,9 +1,9 @@
 #include "platform/headless/HeadlessServices.h"
 
-namespace engine {
+namespace tritile::platform {
 
-Services HeadlessServices::services() {
-  Services bundle;
+engine::Services HeadlessServices::services() {
+  engine::Services bundle;
   bundle.store = &store;
   bundle.random = &random;
   bundle.clock = &clock;
@@ -17,4 +17,4 @@ Services HeadlessServices::services() {
   return bundle;
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

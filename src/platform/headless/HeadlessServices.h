@@ -14,7 +14,7 @@
 #include "platform/headless/RecordingUriOpener.h"
 #include "platform/headless/SeededRandom.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // One of each headless service, for a test or the headless driver: nothing
 // touches a disk, a network, a sound card or the machine's clock, and every
@@ -29,7 +29,7 @@ class HeadlessServices {
   HeadlessServices(const HeadlessServices&) = delete;
   HeadlessServices& operator=(const HeadlessServices&) = delete;
 
-  Services services();
+  engine::Services services();
 
   MemoryStore store;
   SeededRandom random;
@@ -43,4 +43,4 @@ class HeadlessServices {
   MemoryDebugLog log;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-namespace engine {
+namespace tritile::platform {
 
 std::vector<std::string> MemoryDebugLog::TakeNewLines() {
   std::vector<std::string> fresh(lines_.begin() + static_cast<std::ptrdiff_t>(taken_),
@@ -16,4 +16,4 @@ void MemoryDebugLog::Clear() {
   taken_ = 0;
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

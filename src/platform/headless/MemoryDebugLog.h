@@ -6,11 +6,11 @@
 
 #include "engine/services/DebugLog.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // Keeps the log in memory: tests read it, and the headless driver's "log"
 // command prints what came since it last asked.
-class MemoryDebugLog final : public DebugLog {
+class MemoryDebugLog final : public engine::DebugLog {
  public:
   void WriteLine(std::string_view line) override { lines_.emplace_back(line); }
 
@@ -25,4 +25,4 @@ class MemoryDebugLog final : public DebugLog {
   std::size_t taken_ = 0;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

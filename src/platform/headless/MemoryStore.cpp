@@ -1,6 +1,6 @@
 #include "platform/headless/MemoryStore.h"
 
-namespace engine {
+namespace tritile::platform {
 
 std::optional<std::int32_t> MemoryStore::FindInt(std::string_view key) const {
   const auto found = entries.find(key);
@@ -32,11 +32,11 @@ void MemoryStore::DeleteAll() {
   entries.clear();
 }
 
-std::vector<StoredEntry> MemoryStore::Entries() const {
-  std::vector<StoredEntry> result;
+std::vector<engine::StoredEntry> MemoryStore::Entries() const {
+  std::vector<engine::StoredEntry> result;
   result.reserve(entries.size());
   for (const auto& [key, value] : entries) result.push_back({key, value});
   return result;
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

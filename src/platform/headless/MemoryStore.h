@@ -6,11 +6,11 @@
 
 #include "engine/services/KeyValueStore.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // The save store of tests and of the headless driver: everything lives in
 // memory and is gone with the object. Commit() has nothing to do.
-class MemoryStore final : public KeyValueStore {
+class MemoryStore final : public engine::KeyValueStore {
  public:
   std::optional<std::int32_t> FindInt(std::string_view key) const override;
   std::optional<std::string> FindString(std::string_view key) const override;
@@ -18,11 +18,11 @@ class MemoryStore final : public KeyValueStore {
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override;
   void DeleteAll() override;
-  std::vector<StoredEntry> Entries() const override;
+  std::vector<engine::StoredEntry> Entries() const override;
 
  private:
   // std::less<> lets lookups take a string_view without building a string.
-  std::map<std::string, StoredValue, std::less<>> entries;
+  std::map<std::string, engine::StoredValue, std::less<>> entries;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

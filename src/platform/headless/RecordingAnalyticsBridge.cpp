@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace engine {
+namespace tritile::platform {
 
 void RecordingAnalyticsBridge::SendEvent(std::string_view eventName, std::string_view jsonData) {
   Add(Call::SendEvent, eventName, jsonData);
@@ -34,4 +34,4 @@ void RecordingAnalyticsBridge::Add(Call call, std::string_view eventName,
   records_.push_back({call, std::string(eventName), std::string(jsonData)});
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -6,12 +6,12 @@
 
 #include "engine/services/AnalyticsBridge.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // Keeps every bridge call for tests to read. FailWith makes every later call
 // throw, the way a device without the bridge behaves, so the game's guard
 // can be tested.
-class RecordingAnalyticsBridge final : public AnalyticsBridge {
+class RecordingAnalyticsBridge final : public engine::AnalyticsBridge {
  public:
   enum class Call { SendEvent, SendAttributionEvent, SendSecondAnalyticsEvent, SetUserProperties };
   struct Record {
@@ -43,4 +43,4 @@ class RecordingAnalyticsBridge final : public AnalyticsBridge {
   std::optional<std::string> failure_;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -1,6 +1,6 @@
 #include "platform/headless/RecordingEffectsPlayer.h"
 
-namespace engine {
+namespace tritile::platform {
 
 void RecordingEffectsPlayer::PlayOneShot(std::string_view clipPath) {
   oneShots_.emplace_back(clipPath);
@@ -39,4 +39,4 @@ void RecordingEffectsPlayer::ClearRecord() {
   stopAllCount_ = 0;
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

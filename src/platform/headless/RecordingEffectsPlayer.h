@@ -5,11 +5,11 @@
 
 #include "engine/services/EffectsPlayer.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // A silent effects player that remembers what it was asked to play, so that
 // tests can hear the game without a sound card.
-class RecordingEffectsPlayer final : public EffectsPlayer {
+class RecordingEffectsPlayer final : public engine::EffectsPlayer {
  public:
   struct Loop {
     int id = 0;
@@ -45,4 +45,4 @@ class RecordingEffectsPlayer final : public EffectsPlayer {
   bool muted_ = false;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -1,6 +1,6 @@
 #include "platform/headless/RecordingMusicPlayer.h"
 
-namespace engine {
+namespace tritile::platform {
 
 void RecordingMusicPlayer::Play(std::string_view clipPath, bool loop) {
   clip_ = clipPath;
@@ -23,4 +23,4 @@ void RecordingMusicPlayer::Resume() {
   state_ = State::Playing;
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

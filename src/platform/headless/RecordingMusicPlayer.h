@@ -5,11 +5,11 @@
 
 #include "engine/services/MusicPlayer.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // A silent music player that keeps the state a real one would have (current
 // track, playing, paused or stopped) and remembers every start.
-class RecordingMusicPlayer final : public MusicPlayer {
+class RecordingMusicPlayer final : public engine::MusicPlayer {
  public:
   enum class State { Stopped, Playing, Paused };
 
@@ -40,4 +40,4 @@ class RecordingMusicPlayer final : public MusicPlayer {
   std::vector<std::string> starts_;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

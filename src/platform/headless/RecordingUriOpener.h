@@ -5,10 +5,10 @@
 
 #include "engine/services/UriOpener.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // Opens nothing; keeps every URI the game asked for, in order.
-class RecordingUriOpener final : public UriOpener {
+class RecordingUriOpener final : public engine::UriOpener {
  public:
   bool Open(std::string_view uri) override {
     opened_.emplace_back(uri);
@@ -22,4 +22,4 @@ class RecordingUriOpener final : public UriOpener {
   std::vector<std::string> opened_;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace tritile::platform {
 
 namespace {
 constexpr std::uint64_t kMultiplier = 6364136223846793005ull;
@@ -63,4 +63,4 @@ float SeededRandom::Lerp(float min, float max, float unit) {
   return std::clamp(result, std::min(min, max), std::max(min, max));
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

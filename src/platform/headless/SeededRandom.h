@@ -4,14 +4,14 @@
 
 #include "engine/services/RandomSource.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // A reproducible random source: the same seed gives the same draws on every
 // compiler, standard library and machine. The generator is PCG32 (64-bit
 // state, 32-bit output); the mappings to ranges are our own integer and
 // double arithmetic, not the standard distributions, whose results differ
 // between libraries.
-class SeededRandom final : public RandomSource {
+class SeededRandom final : public engine::RandomSource {
  public:
   // Different streams of one seed are independent sequences.
   static constexpr std::uint64_t kDefaultStream = 0x5452495449'4C45ull;
@@ -60,4 +60,4 @@ std::uint32_t SeededRandom::Below(std::uint32_t span, Draw&& draw) {
   return static_cast<std::uint32_t>(product >> 32);
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

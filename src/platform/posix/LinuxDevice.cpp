@@ -9,7 +9,7 @@
 
 #include "platform/posix/LocaleLanguage.h"
 
-namespace engine {
+namespace tritile::platform {
 
 namespace {
 
@@ -84,4 +84,4 @@ bool LinuxDevice::HasDefaultRoute(std::string_view ipv4Routes, std::string_view 
   });
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

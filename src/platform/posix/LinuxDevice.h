@@ -5,13 +5,13 @@
 
 #include "engine/services/Device.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // The desktop machine: the language of its locale, the product name of its
 // board (or "Desktop"), the kernel's name and release. Language, model and
 // system are read once at construction; they do not change while the game
 // runs. Reachability is read anew at every question.
-class LinuxDevice final : public Device {
+class LinuxDevice final : public engine::Device {
  public:
   LinuxDevice();
 
@@ -38,4 +38,4 @@ class LinuxDevice final : public Device {
   std::string operatingSystem_;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <utility>
 
-namespace engine {
+namespace tritile::platform {
 
 namespace {
 
@@ -83,4 +83,4 @@ std::string LanguageFromLocale(std::string_view locale) {
   return found == std::end(kLanguages) ? "Unknown" : std::string(found->second);
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace tritile::platform {
 
 // The locale that decides the language of messages, by the POSIX order:
 // the first non-empty of LC_ALL, LC_MESSAGES and LANG; empty when none is
@@ -18,4 +18,4 @@ std::string_view MessagesLocale(const char* lcAll, const char* lcMessages, const
 // we do not know gives "Unknown".
 std::string LanguageFromLocale(std::string_view locale);
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-namespace engine {
+namespace tritile::platform {
 
 double SystemClock::UtcTime() const {
   // Since C++20 the system clock counts from 1970-01-01 00:00 UTC.
@@ -21,10 +21,10 @@ int SystemClock::LocalOffsetMinutes() const {
   // The offset is how far the local calendar reading is ahead of UTC; our
   // own calendar arithmetic turns the reading back into seconds, so no
   // library extension (tm_gmtoff, timegm) is needed.
-  const CivilTime civil{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+  const engine::CivilTime civil{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                         local.tm_min,         local.tm_sec,     local.tm_wday};
-  const auto offsetSeconds = SecondsFromCivil(civil) - static_cast<std::int64_t>(now);
+  const auto offsetSeconds = engine::SecondsFromCivil(civil) - static_cast<std::int64_t>(now);
   return static_cast<int>(offsetSeconds / 60);
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -11,7 +11,7 @@
 
 extern char** environ;
 
-namespace engine {
+namespace tritile::platform {
 
 namespace {
 
@@ -78,4 +78,4 @@ void XdgUriOpener::ReapFinishedHandlers() {
   std::erase_if(handlers_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -8,7 +8,7 @@
 
 #include "engine/services/UriOpener.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // Opens URIs with the desktop's handler program (xdg-open), started with an
 // argument vector and never through a shell, so no character of a URI is
@@ -24,7 +24,7 @@ namespace engine {
 //
 // Open does not wait for the handler; finished handlers are reaped at the
 // next Open and when the opener goes away.
-class XdgUriOpener final : public UriOpener {
+class XdgUriOpener final : public engine::UriOpener {
  public:
   explicit XdgUriOpener(std::string program = "xdg-open");
   ~XdgUriOpener() override;
@@ -44,4 +44,4 @@ class XdgUriOpener final : public UriOpener {
   std::vector<pid_t> handlers_;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

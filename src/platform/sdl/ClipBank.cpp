@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "platform/synth/ClipSynthesizer.h"
+#include "content/sound/ClipSynthesizer.h"
 
-namespace engine {
+namespace tritile::platform {
 
 ClipBank::ClipBank(int frequency, Uint16 format, int channels)
     : frequency_(frequency), format_(format), channels_(channels), worker_([this] { Work(); }) {}
@@ -22,7 +22,7 @@ ClipBank::~ClipBank() {
 }
 
 std::optional<std::vector<Uint8>> ClipBank::Render(const std::string& path) const {
-  auto pcm = ClipSynthesizer::Synthesize(path);
+  auto pcm = content::ClipSynthesizer::Synthesize(path);
   if (!pcm || pcm->samples.empty()) return std::nullopt;
   // SDL's converter keeps shared state of its own (the resampling filter
   // table), so the worker and an on-the-spot render must not convert at once.
@@ -120,4 +120,4 @@ void ClipBank::Prefetch(const std::vector<std::string_view>& paths) {
   wake_.notify_one();
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -13,7 +13,7 @@
 
 #include <SDL_mixer.h>
 
-namespace engine {
+namespace tritile::platform {
 
 // The synthesised clips as SDL_mixer chunks in the sound card's format.
 // Rendering a song takes a few hundred milliseconds, so clips are rendered
@@ -63,4 +63,4 @@ class ClipBank {
   std::thread worker_;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

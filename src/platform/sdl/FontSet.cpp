@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace engine {
+namespace tritile::platform {
 
 namespace {
 
@@ -125,4 +125,4 @@ int FontSet::FaceFor(const std::vector<int>& chain, char32_t cp) {
   return -1;
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

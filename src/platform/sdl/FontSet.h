@@ -9,7 +9,7 @@
 
 #include <SDL_ttf.h>
 
-namespace engine {
+namespace tritile::platform {
 
 // The font files and the fallback order in which they are asked for a
 // glyph. Each text role has its own first face (the Japanese and Korean
@@ -72,4 +72,4 @@ class FontSet {
   std::vector<int> emojiFirst_;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -2,7 +2,7 @@
 
 #include "engine/Math.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // Where the 1080 x 1920 canvas sits in a drawable of any size: scaled as
 // large as fits with its aspect kept, centred, the rest left as bars.
@@ -21,10 +21,10 @@ class Letterbox {
   float width() const;
   float height() const;
 
-  Vec2 CanvasToPixel(Vec2 canvasPoint) const;
-  Vec2 PixelToCanvas(Vec2 pixel) const;
+  engine::Vec2 CanvasToPixel(engine::Vec2 canvasPoint) const;
+  engine::Vec2 PixelToCanvas(engine::Vec2 pixel) const;
   // Whether a pixel falls on the canvas rather than on a bar.
-  bool OnCanvas(Vec2 pixel) const;
+  bool OnCanvas(engine::Vec2 pixel) const;
 
  private:
   float scale_ = 1.0f;
@@ -32,4 +32,4 @@ class Letterbox {
   float top_ = 0.0f;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-namespace engine {
+namespace tritile::platform {
 
 std::unique_ptr<OffscreenCanvas> OffscreenCanvas::Create(int width, int height, std::string& error) {
   std::unique_ptr<OffscreenCanvas> canvas(new OffscreenCanvas());
@@ -49,4 +49,4 @@ bool OffscreenCanvas::SavePng(const std::string& path, std::string& error) const
   return ok;
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -7,7 +7,7 @@
 
 #include "platform/sdl/Letterbox.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // A renderer drawing into memory the canvas's size, with no window and no
 // display: screenshots, tests and benchmarks. It is the software renderer,
@@ -34,4 +34,4 @@ class OffscreenCanvas {
   int height_ = 0;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -2,24 +2,12 @@
 
 #include <cstring>
 
-#if defined(TRITILE_HAVE_PICTURES) && __has_include("platform/pictures/PictureBook.h")
-#define TRITILE_PAINTER 1
-#include "platform/pictures/PictureBook.h"
-#endif
+#include "content/pictures/PictureBook.h"
 
-namespace engine {
-
-bool PaintedPictures::Available() {
-#ifdef TRITILE_PAINTER
-  return true;
-#else
-  return false;
-#endif
-}
+namespace tritile::platform {
 
 SDL_Surface* PaintedPictures::Paint(std::string_view spriteKey, int width, int height) {
-#ifdef TRITILE_PAINTER
-  auto image = PictureBook::Paint(spriteKey, width, height);
+  auto image = content::PictureBook::Paint(spriteKey, width, height);
   if (!image || image->width <= 0 || image->height <= 0) return nullptr;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image->width, image->height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
@@ -29,12 +17,6 @@ SDL_Surface* PaintedPictures::Paint(std::string_view spriteKey, int width, int h
                 image->rgba.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
   }
   return s;
-#else
-  (void)spriteKey;
-  (void)width;
-  (void)height;
-  return nullptr;
-#endif
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -4,17 +4,15 @@
 
 #include <SDL.h>
 
-namespace engine {
+namespace tritile::platform {
 
 // The pictures our own painter draws (buttons, panels, backgrounds, icons)
-// as SDL surfaces. When the painter library is not part of the build every
-// key reads as unknown and the renderer draws its stand-in.
+// as SDL surfaces.
 class PaintedPictures {
  public:
-  static bool Available();
   // A new RGBA surface of the key at that size, or null for a key the
   // painter does not know.
   static SDL_Surface* Paint(std::string_view spriteKey, int width, int height);
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

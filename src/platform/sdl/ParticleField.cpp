@@ -7,7 +7,7 @@
 #include "engine/World.h"
 #include "engine/input/PointerInput.h"
 
-namespace engine {
+namespace tritile::platform {
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr int kBurst = 18;
 constexpr float kPerSecond = 24.0f;
 
 struct Look {
-  Color color;
+  engine::Color color;
   float gravity;  // canvas units per second squared, down
   float speed;
 };
@@ -23,7 +23,7 @@ struct Look {
 // Confetti falls in many colours; everything else sparkles in gold.
 Look LookOf(const std::string& effect, float pick) {
   if (effect.find("confetti") != std::string::npos) {
-    static const Color kColors[] = {{1.0f, 0.36f, 0.42f, 1}, {0.35f, 0.78f, 1.0f, 1}, {1.0f, 0.86f, 0.3f, 1},
+    static const engine::Color kColors[] = {{1.0f, 0.36f, 0.42f, 1}, {0.35f, 0.78f, 1.0f, 1}, {1.0f, 0.86f, 0.3f, 1},
                                     {0.5f, 0.9f, 0.45f, 1}};
     return {kColors[static_cast<int>(pick * 3.99f)], 900.0f, 420.0f};
   }
@@ -40,17 +40,17 @@ float ParticleField::Random01() {
   return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
 }
 
-void ParticleField::Emit(Emitter& emitter, const ParticleEffect& effect, int count) {
-  const GameObject& object = effect.gameObject();
-  Rect rect = object.WorldRect();
-  Vec2 center = PointerInput::WorldToCanvas(rect.center);
-  Vec2 half = rect.size * (World::kCanvasUnitsPerWorldUnit * 0.5f);
+void ParticleField::Emit(Emitter& emitter, const engine::ParticleEffect& effect, int count) {
+  const engine::GameObject& object = effect.gameObject();
+  engine::Rect rect = object.WorldRect();
+  engine::Vec2 center = engine::PointerInput::WorldToCanvas(rect.center);
+  engine::Vec2 half = rect.size * (engine::World::kCanvasUnitsPerWorldUnit * 0.5f);
   for (int i = 0; i < count; ++i) {
     Look look = LookOf(effect.effect(), Random01());
     float angle = Random01() * 2.0f * std::numbers::pi_v<float>;
     float speed = look.speed * (0.4f + 0.6f * Random01());
     Particle p;
-    p.position = center + Vec2{(Random01() * 2 - 1) * half.x, (Random01() * 2 - 1) * half.y} * 0.8f;
+    p.position = center + engine::Vec2{(Random01() * 2 - 1) * half.x, (Random01() * 2 - 1) * half.y} * 0.8f;
     p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed + look.gravity * 0.25f};
     p.life = 0.5f + 0.5f * Random01();
     p.size = std::max(8.0f, std::min(half.x, half.y) * (0.15f + 0.15f * Random01()));
@@ -59,11 +59,11 @@ void ParticleField::Emit(Emitter& emitter, const ParticleEffect& effect, int cou
   }
 }
 
-void ParticleField::Advance(const World& world, float dt) {
+void ParticleField::Advance(const engine::World& world, float dt) {
   for (auto& [key, emitter] : emitters_) emitter.seen = false;
-  world.ForEachInDrawOrder([&](GameObject& object) {
+  world.ForEachInDrawOrder([&](engine::GameObject& object) {
     for (const auto& component : object.components()) {
-      auto* effect = dynamic_cast<ParticleEffect*>(component.get());
+      auto* effect = dynamic_cast<engine::ParticleEffect*>(component.get());
       if (!effect || !effect->isActiveAndEnabled()) continue;
       Emitter& emitter = emitters_[effect];
       if (!emitter.effect) emitter.effect = effect;
@@ -99,7 +99,7 @@ void ParticleField::Advance(const World& world, float dt) {
   }
 }
 
-const std::vector<ParticleField::Particle>& ParticleField::ParticlesOf(const ParticleEffect& effect) const {
+const std::vector<ParticleField::Particle>& ParticleField::ParticlesOf(const engine::ParticleEffect& effect) const {
   static const std::vector<Particle> kNone;
   auto it = emitters_.find(&effect);
   return it == emitters_.end() ? kNone : it->second.particles;
@@ -111,4 +111,4 @@ std::size_t ParticleField::liveCount() const {
   return n;
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

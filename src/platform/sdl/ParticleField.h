@@ -9,8 +9,10 @@
 #include "engine/ui/ParticleEffect.h"
 
 namespace engine {
-
 class World;
+}  // namespace engine
+
+namespace tritile::platform {
 
 // The particles of every ParticleEffect on screen. The engine only says
 // whether an effect plays; the look lives here: a burst when it starts,
@@ -21,23 +23,23 @@ class World;
 class ParticleField {
  public:
   struct Particle {
-    Vec2 position;
-    Vec2 velocity;
+    engine::Vec2 position;
+    engine::Vec2 velocity;
     float age = 0.0f;
     float life = 1.0f;
     float size = 16.0f;
-    Color color;
+    engine::Color color;
   };
 
   // Moves every effect on by dt: emits, ages, forgets effects gone.
-  void Advance(const World& world, float dt);
+  void Advance(const engine::World& world, float dt);
   // The particles of one effect, for drawing (empty when it has none).
-  const std::vector<Particle>& ParticlesOf(const ParticleEffect& effect) const;
+  const std::vector<Particle>& ParticlesOf(const engine::ParticleEffect& effect) const;
   std::size_t liveCount() const;
 
  private:
   struct Emitter {
-    Handle<ParticleEffect> effect;
+    engine::Handle<engine::ParticleEffect> effect;
     std::vector<Particle> particles;
     bool wasPlaying = false;
     float lastTime = 0.0f;
@@ -45,11 +47,11 @@ class ParticleField {
     bool seen = false;
   };
 
-  void Emit(Emitter& emitter, const ParticleEffect& effect, int count);
+  void Emit(Emitter& emitter, const engine::ParticleEffect& effect, int count);
   float Random01();
 
-  std::unordered_map<const ParticleEffect*, Emitter> emitters_;
+  std::unordered_map<const engine::ParticleEffect*, Emitter> emitters_;
   std::uint32_t state_ = 0x9E3779B9u;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace tritile::platform {
 
-Vec2 PointerEvents::WindowPointToCanvas(Vec2 windowPoint, const Geometry& g) {
+engine::Vec2 PointerEvents::WindowPointToCanvas(engine::Vec2 windowPoint, const Geometry& g) {
   float sx = static_cast<float>(g.pixelWidth) / static_cast<float>(std::max(g.windowWidth, 1));
   float sy = static_cast<float>(g.pixelHeight) / static_cast<float>(std::max(g.windowHeight, 1));
   return g.letterbox.PixelToCanvas({windowPoint.x * sx, windowPoint.y * sy});
 }
 
-std::optional<Vec2> PointerEvents::PressPoint(const SDL_Event& event, const Geometry& g) {
-  Vec2 pixel;
+std::optional<engine::Vec2> PointerEvents::PressPoint(const SDL_Event& event, const Geometry& g) {
+  engine::Vec2 pixel;
   if (event.type == SDL_MOUSEBUTTONDOWN) {
     if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
       return std::nullopt;
@@ -29,4 +29,4 @@ std::optional<Vec2> PointerEvents::PressPoint(const SDL_Event& event, const Geom
   return g.letterbox.PixelToCanvas(pixel);
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -7,7 +7,7 @@
 #include "engine/Math.h"
 #include "platform/sdl/Letterbox.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // Turns SDL's mouse and touch events into canvas presses. Mouse positions
 // come in window points, which on a high-DPI screen are fewer than the
@@ -25,9 +25,9 @@ class PointerEvents {
   // The canvas point a press lands on. Nothing for other events, for
   // presses on the bars beside the canvas, and for the mouse events SDL
   // makes up from touches (the touch itself already counted).
-  static std::optional<Vec2> PressPoint(const SDL_Event& event, const Geometry& geometry);
+  static std::optional<engine::Vec2> PressPoint(const SDL_Event& event, const Geometry& geometry);
   // A window point (mouse coordinates) on the canvas.
-  static Vec2 WindowPointToCanvas(Vec2 windowPoint, const Geometry& geometry);
+  static engine::Vec2 WindowPointToCanvas(engine::Vec2 windowPoint, const Geometry& geometry);
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

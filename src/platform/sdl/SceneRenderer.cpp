@@ -13,30 +13,30 @@
 #include "engine/ui/Text.h"
 #include "platform/sdl/Shapes.h"
 
-namespace engine {
+namespace tritile::platform {
 
 namespace {
 
 constexpr float kInvisible = 0.002f;
 
 // Pixels of the target per world unit, with the canvas's y pointing down.
-Affine2 WorldToPixel(const Letterbox& box) {
-  float s = box.scale() * World::kCanvasUnitsPerWorldUnit;
-  return {s, 0.0f, 0.0f, -s, box.left() + World::kCanvasWidth * 0.5f * box.scale(),
-          box.top() + World::kCanvasHeight * 0.5f * box.scale()};
+engine::Affine2 WorldToPixel(const Letterbox& box) {
+  float s = box.scale() * engine::World::kCanvasUnitsPerWorldUnit;
+  return {s, 0.0f, 0.0f, -s, box.left() + engine::World::kCanvasWidth * 0.5f * box.scale(),
+          box.top() + engine::World::kCanvasHeight * 0.5f * box.scale()};
 }
 
 // Where a point of `rect` is, as a fraction of it: x from the left, y from
 // the top, as texture coordinates go.
-Vec2 Fraction(const Rect& rect, Vec2 p) {
+engine::Vec2 Fraction(const engine::Rect& rect, engine::Vec2 p) {
   return {(p.x - (rect.center.x - rect.size.x * 0.5f)) / rect.size.x,
           ((rect.center.y + rect.size.y * 0.5f) - p.y) / rect.size.y};
 }
 
 // The point where a ray from the centre leaves the rectangle.
-Vec2 EdgePoint(const Rect& rect, float degrees) {
+engine::Vec2 EdgePoint(const engine::Rect& rect, float degrees) {
   float r = degrees * std::numbers::pi_v<float> / 180.0f;
-  Vec2 d{std::cos(r), std::sin(r)};
+  engine::Vec2 d{std::cos(r), std::sin(r)};
   float tx = std::fabs(d.x) > 1e-6f ? rect.size.x * 0.5f / std::fabs(d.x) : 1e30f;
   float ty = std::fabs(d.y) > 1e-6f ? rect.size.y * 0.5f / std::fabs(d.y) : 1e30f;
   return rect.center + d * std::min(tx, ty);
@@ -53,11 +53,11 @@ int SceneRenderer::QuantizedPixelSize(float pixels) {
   return std::max(step, static_cast<int>(std::lround(pixels / static_cast<float>(step))) * step);
 }
 
-Affine2 SceneRenderer::LocalToPixel(const GameObject& object, const Letterbox& letterbox) {
+engine::Affine2 SceneRenderer::LocalToPixel(const engine::GameObject& object, const Letterbox& letterbox) {
   return WorldToPixel(letterbox) * object.WorldMatrix();
 }
 
-void SceneRenderer::Draw(const World& world, const Letterbox& letterbox) {
+void SceneRenderer::Draw(const engine::World& world, const Letterbox& letterbox) {
   ++frame_;
   cache_.BeginFrame();
   sprites_.BeginFrame();
@@ -74,44 +74,44 @@ void SceneRenderer::Draw(const World& world, const Letterbox& letterbox) {
   SDL_SetRenderDrawColor(renderer_, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b, kCanvasColor.a);
   SDL_RenderFillRectF(renderer_, &canvas);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  world.ForEachInDrawOrder([&](GameObject& object) {
+  world.ForEachInDrawOrder([&](engine::GameObject& object) {
     if (!object.isDestroying()) DrawObject(object, letterbox);
   });
 }
 
-void SceneRenderer::DrawObject(const GameObject& object, const Letterbox& letterbox) {
+void SceneRenderer::DrawObject(const engine::GameObject& object, const Letterbox& letterbox) {
   bool any = false;
   for (const auto& component : object.components()) {
     if (!component->isDestroying() && component->enabled()) any = true;
   }
   if (!any) return;
-  Affine2 toPixel = LocalToPixel(object, letterbox);
+  engine::Affine2 toPixel = LocalToPixel(object, letterbox);
   for (const auto& component : object.components()) {
     if (component->isDestroying() || !component->enabled()) continue;
-    if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+    if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) {
       DrawImage(*image, toPixel);
-    } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+    } else if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
       DrawText(*text, toPixel);
-    } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) {
+    } else if (const auto* effect = dynamic_cast<const engine::ParticleEffect*>(component.get())) {
       DrawParticles(*effect, letterbox);
-    } else if (const auto* line = dynamic_cast<const LineEffect*>(component.get())) {
+    } else if (const auto* line = dynamic_cast<const engine::LineEffect*>(component.get())) {
       DrawLine(*line, letterbox);
     }
   }
 }
 
-void SceneRenderer::DrawImage(const Image& image, const Affine2& toPixel) {
+void SceneRenderer::DrawImage(const engine::Image& image, const engine::Affine2& toPixel) {
   float alpha = image.VisibleAlpha();
-  Vec2 size = image.gameObject().size();
+  engine::Vec2 size = image.gameObject().size();
   if (alpha <= kInvisible || size.x <= 0.0f || size.y <= 0.0f) return;
-  Vec2 scale = toPixel.Scale();
+  engine::Vec2 scale = toPixel.Scale();
   const TextureCache::Entry* entry = sprites_.Get(image.sprite(), size.x * scale.x, size.y * scale.y);
   SDL_Texture* texture = entry ? entry->texture : nullptr;
   if (entry && !texture) return;  // a picture that came out empty
 
   // The whole picture's rectangle: the object's, or the largest one of the
   // picture's own shape inside it.
-  Rect full{{0, 0}, size};
+  engine::Rect full{{0, 0}, size};
   if (image.preserveAspect() && entry && entry->width > 0 && entry->height > 0) {
     float aspect = static_cast<float>(entry->width) / static_cast<float>(entry->height);
     if (size.x / size.y > aspect) {
@@ -122,8 +122,8 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& toPixel) {
   }
   SDL_Color color = GeometryPainter::ToSdl(image.color(), alpha);
 
-  if (image.fillMethod() == FillMethod::Radial360) {
-    RadialSweep sweep = image.FilledSweep();
+  if (image.fillMethod() == engine::FillMethod::Radial360) {
+    engine::RadialSweep sweep = image.FilledSweep();
     if (std::fabs(sweep.sweepDegrees) < 0.01f) return;
     if (std::fabs(sweep.sweepDegrees) < 359.99f) {
       float from = sweep.startDegrees;
@@ -142,20 +142,20 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& toPixel) {
       } else {
         std::sort(angles.begin(), angles.end(), std::greater<>());
       }
-      std::vector<Vec2> points = {full.center};
+      std::vector<engine::Vec2> points = {full.center};
       for (float a : angles) points.push_back(EdgePoint(full, a));
-      std::vector<Vec2> uv;
-      for (Vec2 p : points) uv.push_back(Fraction(full, p));
+      std::vector<engine::Vec2> uv;
+      for (engine::Vec2 p : points) uv.push_back(Fraction(full, p));
       painter_.Fan(toPixel, texture, points, uv, color);
       return;
     }
   }
   // Horizontal and vertical fills cut the picture rather than squash it.
-  Rect filled = image.FilledRect();
-  Vec2 topLeft = Fraction({{0, 0}, size}, {filled.center.x - filled.size.x * 0.5f, filled.center.y + filled.size.y * 0.5f});
-  Vec2 extent{filled.size.x / size.x, filled.size.y / size.y};
+  engine::Rect filled = image.FilledRect();
+  engine::Vec2 topLeft = Fraction({{0, 0}, size}, {filled.center.x - filled.size.x * 0.5f, filled.center.y + filled.size.y * 0.5f});
+  engine::Vec2 extent{filled.size.x / size.x, filled.size.y / size.y};
   if (extent.x <= 0.0f || extent.y <= 0.0f) return;
-  Rect shown{{full.center.x - full.size.x * 0.5f + full.size.x * (topLeft.x + extent.x * 0.5f),
+  engine::Rect shown{{full.center.x - full.size.x * 0.5f + full.size.x * (topLeft.x + extent.x * 0.5f),
               full.center.y + full.size.y * 0.5f - full.size.y * (topLeft.y + extent.y * 0.5f)},
              {full.size.x * extent.x, full.size.y * extent.y}};
   bool whole = extent.x > 0.9999f && extent.y > 0.9999f;
@@ -163,7 +163,7 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& toPixel) {
   painter_.Quad(toPixel, texture, shown, {topLeft.x, topLeft.y, extent.x, extent.y}, color);
 }
 
-bool SceneRenderer::AtRest(const Image& image, int width, int height, SDL_Color color) {
+bool SceneRenderer::AtRest(const engine::Image& image, int width, int height, SDL_Color color) {
   auto [it, first] = drawnSizes_.try_emplace(&image);
   DrawnSize& last = it->second;
   // Not drawn last frame (new, or shown again): nothing says it moves, and
@@ -182,18 +182,18 @@ bool SceneRenderer::AtRest(const Image& image, int width, int height, SDL_Color 
 // shaded under others). The copy has the tint baked in. A picture that
 // grows, shrinks or fades keeps the scaled, tinted draw, so an animation
 // does not make a copy per frame.
-bool SceneRenderer::DrawImageExact(const Image& image, const Affine2& toPixel, const Rect& shown, SDL_Color color) {
+bool SceneRenderer::DrawImageExact(const engine::Image& image, const engine::Affine2& toPixel, const engine::Rect& shown, SDL_Color color) {
   if (std::fabs(toPixel.b) >= 1e-6f || std::fabs(toPixel.c) >= 1e-6f || toPixel.a <= 0.0f || toPixel.d >= 0.0f) {
     return false;
   }
-  Vec2 topLeft = toPixel.Apply({shown.center.x - shown.size.x * 0.5f, shown.center.y + shown.size.y * 0.5f});
-  Vec2 bottomRight = toPixel.Apply({shown.center.x + shown.size.x * 0.5f, shown.center.y - shown.size.y * 0.5f});
+  engine::Vec2 topLeft = toPixel.Apply({shown.center.x - shown.size.x * 0.5f, shown.center.y + shown.size.y * 0.5f});
+  engine::Vec2 bottomRight = toPixel.Apply({shown.center.x + shown.size.x * 0.5f, shown.center.y - shown.size.y * 0.5f});
   int width = static_cast<int>(std::lround(bottomRight.x - topLeft.x));
   int height = static_cast<int>(std::lround(bottomRight.y - topLeft.y));
   if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return false;
   if (!AtRest(image, width, height, color)) return false;
-  Vec2 size = image.gameObject().size();
-  Vec2 scale = toPixel.Scale();
+  engine::Vec2 size = image.gameObject().size();
+  engine::Vec2 scale = toPixel.Scale();
   const TextureCache::Entry* exact = sprites_.Exact(image.sprite(), size.x * scale.x, size.y * scale.y, width, height, color);
   if (!exact || !exact->texture) return false;
   SDL_Rect to{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)), width, height};
@@ -201,13 +201,13 @@ bool SceneRenderer::DrawImageExact(const Image& image, const Affine2& toPixel, c
   return true;
 }
 
-const TextBlock& SceneRenderer::Layout(const Text& text, const std::vector<TextRun>& runs, int pixelSize,
+const TextBlock& SceneRenderer::Layout(const engine::Text& text, const std::vector<engine::TextRun>& runs, int pixelSize,
                                        float maxWidth, float maxHeight) {
   std::string key = text.fontRole();
   key += '|' + std::to_string(pixelSize) + '|' + std::to_string(static_cast<int>(maxWidth)) + '|' +
          std::to_string(static_cast<int>(maxHeight));
   std::vector<std::string> texts;
-  for (const TextRun& run : runs) {
+  for (const engine::TextRun& run : runs) {
     key += '\x1f';
     key += run.text;
     texts.push_back(run.text);
@@ -234,11 +234,11 @@ const TextureCache::Entry& SceneRenderer::Piece(const TextPiece& piece, int pixe
   });
 }
 
-void SceneRenderer::DrawText(const Text& text, const Affine2& toPixel) {
+void SceneRenderer::DrawText(const engine::Text& text, const engine::Affine2& toPixel) {
   float alpha = text.VisibleAlpha();
   if (alpha <= kInvisible || text.text().empty()) return;
-  Vec2 size = text.gameObject().size();
-  Vec2 scale = toPixel.Scale();
+  engine::Vec2 size = text.gameObject().size();
+  engine::Vec2 scale = toPixel.Scale();
   if (scale.x <= 0.0f || scale.y <= 0.0f) return;
   float wanted = text.fontSize() * scale.y;
   if (wanted < 1.0f) return;
@@ -248,7 +248,7 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& toPixel) {
   float k = wanted / static_cast<float>(pixelSize);
   float boxW = size.x * scale.x / k;
   float boxH = size.y * scale.y / k;
-  std::vector<TextRun> runs = text.Runs();
+  std::vector<engine::TextRun> runs = text.Runs();
   const TextBlock& block = Layout(text, runs, pixelSize, boxW, boxH);
   if (block.lines.empty()) return;
 
@@ -257,8 +257,8 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& toPixel) {
   int row = align / 3;     // upper, middle, lower
   float top = row == 0 ? 0.0f : row == 1 ? (boxH - block.height()) * 0.5f : boxH - block.height();
   // Block pixels (y down from the box's top-left) to the object's units.
-  Affine2 blockToLocal{k / scale.x, 0.0f, 0.0f, -k / scale.y, -size.x * 0.5f, size.y * 0.5f};
-  Affine2 blockToPixel = toPixel * blockToLocal;
+  engine::Affine2 blockToLocal{k / scale.x, 0.0f, 0.0f, -k / scale.y, -size.x * 0.5f, size.y * 0.5f};
+  engine::Affine2 blockToPixel = toPixel * blockToLocal;
 
   for (std::size_t i = 0; i < block.lines.size(); ++i) {
     const TextLine& line = block.lines[i];
@@ -273,12 +273,12 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& toPixel) {
       float h = static_cast<float>(entry.height) * s;
       float y = baseline - TextLayout::Ascent(fonts_, piece.face, block.pixelSize);
       float x = left + piece.x;
-      const TextRun& run = runs[static_cast<std::size_t>(std::clamp(piece.run, 0, static_cast<int>(runs.size()) - 1))];
-      SDL_Color color = GeometryPainter::ToSdl(emoji ? Color::White() : run.color, alpha);
-      Rect rect{{x + w * 0.5f, -(y + h * 0.5f)}, {w, h}};
+      const engine::TextRun& run = runs[static_cast<std::size_t>(std::clamp(piece.run, 0, static_cast<int>(runs.size()) - 1))];
+      SDL_Color color = GeometryPainter::ToSdl(emoji ? engine::Color::White() : run.color, alpha);
+      engine::Rect rect{{x + w * 0.5f, -(y + h * 0.5f)}, {w, h}};
       // blockToPixel expects y down; the rect above is in y-up form, so
       // flip it back through a local matrix.
-      Affine2 flip{1, 0, 0, -1, 0, 0};
+      engine::Affine2 flip{1, 0, 0, -1, 0, 0};
       painter_.Quad(blockToPixel * flip, entry.texture, rect, {0, 0, 1, 1}, color);
     }
   }
@@ -291,35 +291,35 @@ const TextureCache::Entry& SceneRenderer::Builtin(const char* key) {
   });
 }
 
-void SceneRenderer::DrawParticles(const ParticleEffect& effect, const Letterbox& letterbox) {
+void SceneRenderer::DrawParticles(const engine::ParticleEffect& effect, const Letterbox& letterbox) {
   const auto& particles = particles_.ParticlesOf(effect);
   if (particles.empty()) return;
   const TextureCache::Entry& dot = Builtin("fx|dot");
-  float groupAlpha = CanvasGroup::AlphaAt(effect.gameObject());
+  float groupAlpha = engine::CanvasGroup::AlphaAt(effect.gameObject());
   for (const auto& p : particles) {
     float fade = 1.0f - p.age / p.life;
-    Vec2 c = letterbox.CanvasToPixel(p.position);
+    engine::Vec2 c = letterbox.CanvasToPixel(p.position);
     float r = p.size * letterbox.scale() * (0.6f + 0.4f * fade);
-    const Vec2 corners[4] = {{c.x - r, c.y - r}, {c.x + r, c.y - r}, {c.x + r, c.y + r}, {c.x - r, c.y + r}};
+    const engine::Vec2 corners[4] = {{c.x - r, c.y - r}, {c.x + r, c.y - r}, {c.x + r, c.y + r}, {c.x - r, c.y + r}};
     painter_.PixelQuad(dot.texture, corners, {0, 0, 1, 1}, GeometryPainter::ToSdl(p.color, fade * groupAlpha));
   }
 }
 
-void SceneRenderer::DrawLine(const LineEffect& line, const Letterbox& letterbox) {
+void SceneRenderer::DrawLine(const engine::LineEffect& line, const Letterbox& letterbox) {
   const auto& points = line.points();
   if (points.size() < 2 || line.color().a <= kInvisible) return;
   const TextureCache::Entry& glow = Builtin("fx|glow");
   const TextureCache::Entry& dot = Builtin("fx|dot");
-  Affine2 toPixel = WorldToPixel(letterbox);
-  float pixelsPerWorld = letterbox.scale() * World::kCanvasUnitsPerWorldUnit;
-  float groupAlpha = CanvasGroup::AlphaAt(line.gameObject());
-  Color core = line.color();
-  Color white{1.0f, 1.0f, 1.0f, 1.0f};
-  Color hot{(core.r + white.r) * 0.5f, (core.g + white.g) * 0.5f, (core.b + white.b) * 0.5f, core.a};
+  engine::Affine2 toPixel = WorldToPixel(letterbox);
+  float pixelsPerWorld = letterbox.scale() * engine::World::kCanvasUnitsPerWorldUnit;
+  float groupAlpha = engine::CanvasGroup::AlphaAt(line.gameObject());
+  engine::Color core = line.color();
+  engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+  engine::Color hot{(core.r + white.r) * 0.5f, (core.g + white.g) * 0.5f, (core.b + white.b) * 0.5f, core.a};
   // A wide soft halo, then the bright core over it.
   struct Pass {
     float width;
-    Color color;
+    engine::Color color;
     float alpha;
   };
   const Pass passes[] = {{line.width() * 5.0f, core, 0.45f}, {line.width() * 1.6f, hot, 1.0f}};
@@ -327,20 +327,20 @@ void SceneRenderer::DrawLine(const LineEffect& line, const Letterbox& letterbox)
     float half = std::max(1.0f, pass.width * pixelsPerWorld * 0.5f);
     SDL_Color color = GeometryPainter::ToSdl(pass.color, pass.color.a * pass.alpha * groupAlpha);
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-      Vec2 a = toPixel.Apply(points[i]);
-      Vec2 b = toPixel.Apply(points[i + 1]);
-      Vec2 d = b - a;
+      engine::Vec2 a = toPixel.Apply(points[i]);
+      engine::Vec2 b = toPixel.Apply(points[i + 1]);
+      engine::Vec2 d = b - a;
       float length = d.Length();
       if (length < 1e-3f) continue;
-      Vec2 n{-d.y / length * half, d.x / length * half};
-      const Vec2 corners[4] = {a + n, b + n, b - n, a - n};
+      engine::Vec2 n{-d.y / length * half, d.x / length * half};
+      const engine::Vec2 corners[4] = {a + n, b + n, b - n, a - n};
       painter_.PixelQuad(glow.texture, corners, {0, 0, 1, 1}, color);
       // A soft dot on every joint hides the notch between two segments.
-      const Vec2 joint[4] = {{b.x - half, b.y - half}, {b.x + half, b.y - half}, {b.x + half, b.y + half},
+      const engine::Vec2 joint[4] = {{b.x - half, b.y - half}, {b.x + half, b.y - half}, {b.x + half, b.y + half},
                              {b.x - half, b.y + half}};
       if (i + 2 < points.size()) painter_.PixelQuad(dot.texture, joint, {0, 0, 1, 1}, color);
     }
   }
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

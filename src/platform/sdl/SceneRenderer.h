@@ -17,12 +17,14 @@
 #include "platform/sdl/TextureCache.h"
 
 namespace engine {
-
 class GameObject;
 class Image;
 class LineEffect;
 class Text;
 class World;
+}  // namespace engine
+
+namespace tritile::platform {
 
 // Draws a world onto the renderer's current target, objects in draw order
 // (World::ForEachInDrawOrder): images with their sprite, tint, fill and
@@ -44,12 +46,12 @@ class SceneRenderer {
   void SetTilePictures(SpriteSource::TilePictures pictures) { sprites_.SetTilePictures(std::move(pictures)); }
 
   // Moves the particles on; call once per world step.
-  void Advance(const World& world, float dt) { particles_.Advance(world, dt); }
+  void Advance(const engine::World& world, float dt) { particles_.Advance(world, dt); }
   // Clears the target and draws the world in the letterbox.
-  void Draw(const World& world, const Letterbox& letterbox);
+  void Draw(const engine::World& world, const Letterbox& letterbox);
 
   // Local units of the object to target pixels.
-  static Affine2 LocalToPixel(const GameObject& object, const Letterbox& letterbox);
+  static engine::Affine2 LocalToPixel(const engine::GameObject& object, const Letterbox& letterbox);
   // The pixel size a label is set at before any shrinking to fit.
   static int QuantizedPixelSize(float pixels);
 
@@ -75,14 +77,14 @@ class SceneRenderer {
     std::uint64_t lastUsed = 0;
   };
 
-  void DrawObject(const GameObject& object, const Letterbox& letterbox);
-  void DrawImage(const Image& image, const Affine2& toPixel);
-  bool DrawImageExact(const Image& image, const Affine2& toPixel, const Rect& shown, SDL_Color color);
-  bool AtRest(const Image& image, int width, int height, SDL_Color color);
-  void DrawText(const Text& text, const Affine2& toPixel);
-  void DrawParticles(const ParticleEffect& effect, const Letterbox& letterbox);
-  void DrawLine(const LineEffect& line, const Letterbox& letterbox);
-  const TextBlock& Layout(const Text& text, const std::vector<TextRun>& runs, int pixelSize, float maxWidth,
+  void DrawObject(const engine::GameObject& object, const Letterbox& letterbox);
+  void DrawImage(const engine::Image& image, const engine::Affine2& toPixel);
+  bool DrawImageExact(const engine::Image& image, const engine::Affine2& toPixel, const engine::Rect& shown, SDL_Color color);
+  bool AtRest(const engine::Image& image, int width, int height, SDL_Color color);
+  void DrawText(const engine::Text& text, const engine::Affine2& toPixel);
+  void DrawParticles(const engine::ParticleEffect& effect, const Letterbox& letterbox);
+  void DrawLine(const engine::LineEffect& line, const Letterbox& letterbox);
+  const TextBlock& Layout(const engine::Text& text, const std::vector<engine::TextRun>& runs, int pixelSize, float maxWidth,
                           float maxHeight);
   const TextureCache::Entry& Piece(const TextPiece& piece, int pixelSize);
   const TextureCache::Entry& Builtin(const char* key);
@@ -94,8 +96,8 @@ class SceneRenderer {
   ParticleField particles_;
   GeometryPainter painter_;
   std::unordered_map<std::string, CachedLayout> layouts_;
-  std::unordered_map<const Image*, DrawnSize> drawnSizes_;
+  std::unordered_map<const engine::Image*, DrawnSize> drawnSizes_;
   std::uint64_t frame_ = 0;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

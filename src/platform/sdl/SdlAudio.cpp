@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include "platform/synth/ClipSynthesizer.h"
+#include "content/sound/ClipSynthesizer.h"
 
-namespace engine {
+namespace tritile::platform {
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -27,8 +27,8 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
   Mix_GroupChannels(1, kChannels - 1, kEffectsGroup);
   // The short effects are ready before anyone taps; songs render when asked.
   std::vector<std::string_view> effects;
-  for (std::string_view path : ClipSynthesizer::ClipPaths()) {
-    if (!ClipSynthesizer::IsLoop(path)) effects.push_back(path);
+  for (std::string_view path : content::ClipSynthesizer::ClipPaths()) {
+    if (!content::ClipSynthesizer::IsLoop(path)) effects.push_back(path);
   }
   audio->clips_->Prefetch(effects);
   return audio;
@@ -41,4 +41,4 @@ SdlAudio::~SdlAudio() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -5,7 +5,7 @@
 
 #include "platform/sdl/ClipBank.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // The open sound device and the clips made for it. Channel 0 is kept for
 // the music; the others play effects, several at a time.
@@ -29,4 +29,4 @@ class SdlAudio {
   std::unique_ptr<ClipBank> clips_;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

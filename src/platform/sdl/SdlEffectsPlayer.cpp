@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace tritile::platform {
 
 int SdlEffectsPlayer::Level() const {
   return muted_ ? 0 : static_cast<int>(std::clamp(volume_, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
@@ -55,4 +55,4 @@ void SdlEffectsPlayer::SetMuted(bool muted) {
   for (int c = 1; c < SdlAudio::kChannels; ++c) Mix_Volume(c, Level());
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -5,11 +5,11 @@
 #include "engine/services/EffectsPlayer.h"
 #include "platform/sdl/SdlAudio.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // Effects on the mixer's effect channels. One-shots take any free channel
 // (the oldest is cut when all are busy); loops hold theirs until stopped.
-class SdlEffectsPlayer final : public EffectsPlayer {
+class SdlEffectsPlayer final : public engine::EffectsPlayer {
  public:
   explicit SdlEffectsPlayer(SdlAudio& audio) : audio_(audio) {}
 
@@ -31,4 +31,4 @@ class SdlEffectsPlayer final : public EffectsPlayer {
   bool muted_ = false;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

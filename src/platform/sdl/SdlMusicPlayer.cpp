@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace tritile::platform {
 
 SdlMusicPlayer::~SdlMusicPlayer() { Mix_HaltChannel(SdlAudio::kMusicChannel); }
 
@@ -82,4 +82,4 @@ void SdlMusicPlayer::SetMuted(bool muted) {
   ApplyVolume();
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

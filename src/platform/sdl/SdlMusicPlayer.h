@@ -5,13 +5,13 @@
 #include "engine/services/MusicPlayer.h"
 #include "platform/sdl/SdlAudio.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // The music voice on the mixer's reserved channel. A song is rendered the
 // first time it is asked for, which takes a moment: until it is ready the
 // player counts as playing it and Pump() starts it, so the game never sees
 // a track "end" before it began.
-class SdlMusicPlayer final : public MusicPlayer {
+class SdlMusicPlayer final : public engine::MusicPlayer {
  public:
   explicit SdlMusicPlayer(SdlAudio& audio) : audio_(audio) {}
   ~SdlMusicPlayer() override;
@@ -42,4 +42,4 @@ class SdlMusicPlayer final : public MusicPlayer {
   bool muted_ = false;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

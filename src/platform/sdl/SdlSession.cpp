@@ -4,7 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-namespace engine {
+namespace tritile::platform {
 
 std::unique_ptr<SdlSession> SdlSession::Start(bool offscreen, std::string& error) {
   if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -33,4 +33,4 @@ SdlSession::~SdlSession() {
   SDL_Quit();
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

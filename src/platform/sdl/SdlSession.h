@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-namespace engine {
+namespace tritile::platform {
 
 // SDL, SDL_ttf and SDL_image started for the run and shut down in the
 // reverse order when it goes. With `offscreen` no display is needed: the
@@ -22,4 +22,4 @@ class SdlSession {
   bool image_ = false;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace tritile::platform {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const char* title, std::string& error) {
   // As tall as the screen allows, at the canvas's shape.
@@ -65,4 +65,4 @@ SDL_Surface* SdlWindow::Capture() const {
   return s;
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

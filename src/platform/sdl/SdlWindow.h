@@ -8,7 +8,7 @@
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/PointerEvents.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // The game's window: portrait, resizable, drawn at the screen's real pixel
 // density, presented in step with the display. The 1080 x 1920 canvas is
@@ -37,4 +37,4 @@ class SdlWindow {
   SDL_Renderer* renderer_;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace tritile::platform {
 
 namespace {
 
@@ -80,4 +80,4 @@ SDL_Color Shapes::KeyColor(std::uint32_t hash) {
   return {channel(5.0f), channel(3.0f), channel(1.0f), 255};
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-namespace engine {
+namespace tritile::platform {
 
 // Small pictures drawn in code: the stand-in for a sprite nobody painted,
 // and the soft shapes of particles and bolts. Each returns a new RGBA
@@ -23,4 +23,4 @@ class Shapes {
   static SDL_Color KeyColor(std::uint32_t hash);
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

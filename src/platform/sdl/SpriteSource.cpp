@@ -8,7 +8,7 @@
 #include "platform/sdl/Shapes.h"
 #include "platform/sdl/TextLayout.h"
 
-namespace engine {
+namespace tritile::platform {
 
 int SpriteSource::Bucket(float pixels) {
   float p = std::clamp(pixels, 16.0f, 2048.0f);
@@ -182,4 +182,4 @@ SDL_Surface* SpriteSource::Resample(SDL_Surface* source, int width, int height) 
   return out;
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -10,7 +10,7 @@
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/TextureCache.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // Turns sprite keys into textures at the size they are drawn. Tile
 // pictures ("pic/<theme>/<name>") are set from glyphs: colour emoji, or
@@ -82,4 +82,4 @@ class SpriteSource {
   long long resampledThisFrame_ = 0;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

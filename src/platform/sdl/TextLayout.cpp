@@ -4,7 +4,7 @@
 
 #include "platform/sdl/Utf8.h"
 
-namespace engine {
+namespace tritile::platform {
 
 namespace {
 
@@ -208,4 +208,4 @@ TextBlock TextLayout::Lay(FontSet& fonts, const std::vector<int>& chain, const s
   }
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

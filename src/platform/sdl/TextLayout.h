@@ -5,7 +5,7 @@
 
 #include "platform/sdl/FontSet.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // A stretch of a line drawn with one face in one run's colour.
 struct TextPiece {
@@ -48,4 +48,4 @@ class TextLayout {
   static float Ascent(FontSet& fonts, int face, int pixelSize);
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace engine {
+namespace tritile::platform {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, int keepFrames)
     : renderer_(renderer), keepFrames_(keepFrames) {}
@@ -71,4 +71,4 @@ void TextureCache::BeginFrame() {
   }
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

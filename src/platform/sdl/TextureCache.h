@@ -8,7 +8,7 @@
 
 #include <SDL.h>
 
-namespace engine {
+namespace tritile::platform {
 
 // A texture made once and kept while it is drawn. Keys name what was
 // rasterised and at what size ("txt|3|48|Level 12"); a texture not drawn
@@ -62,4 +62,4 @@ class TextureCache {
   std::uint64_t rasterisationsThisFrame_ = 0;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

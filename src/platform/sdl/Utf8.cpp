@@ -1,6 +1,6 @@
 #include "platform/sdl/Utf8.h"
 
-namespace engine {
+namespace tritile::platform {
 
 std::vector<CodePoint> DecodeUtf8(std::string_view text) {
   std::vector<CodePoint> out;
@@ -38,4 +38,4 @@ bool BreaksAnywhere(char32_t cp) {
          (cp >= 0x20000 && cp <= 0x2FFFF);
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+namespace tritile::platform {
 
 // A code point of a UTF-8 text and where its bytes are.
 struct CodePoint {
@@ -26,4 +26,4 @@ bool IsInvisibleCodePoint(char32_t cp);
 // characters (Chinese, Japanese kana, full-width forms).
 bool BreaksAnywhere(char32_t cp);
 
-}  // namespace engine
+}  // namespace tritile::platform

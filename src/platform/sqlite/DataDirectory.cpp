@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-namespace engine {
+namespace tritile::platform {
 
 namespace {
 
@@ -43,4 +43,4 @@ std::filesystem::path DefaultDataDirectory() {
   return directory;
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

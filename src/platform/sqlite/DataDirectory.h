@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace engine {
+namespace tritile::platform {
 
 // Where the save file lives unless --data-dir names another folder:
 // $XDG_DATA_HOME/tritile, or ~/.local/share/tritile when that variable is
@@ -10,4 +10,4 @@ namespace engine {
 // fails the path is returned anyway and opening the store reports why.
 std::filesystem::path DefaultDataDirectory();
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -7,7 +7,7 @@
 
 #include "platform/sqlite/SqliteError.h"
 
-namespace engine {
+namespace tritile::platform {
 
 namespace {
 
@@ -65,4 +65,4 @@ void SqliteConnection::SetCheckpointOnClose(bool enabled) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

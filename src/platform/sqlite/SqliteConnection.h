@@ -4,7 +4,7 @@
 
 struct sqlite3;
 
-namespace engine {
+namespace tritile::platform {
 
 // Owns one open database handle. Execute() is for the store's own fixed
 // statements only; anything that carries a key or value goes through a
@@ -34,4 +34,4 @@ class SqliteConnection {
   sqlite3* db;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

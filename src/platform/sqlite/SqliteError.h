@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace engine {
+namespace tritile::platform {
 
 // A failed SQLite call, carrying the primary result code so the store can
 // tell an unreadable file from one that is merely busy or locked. It never
@@ -19,4 +19,4 @@ class SqliteError : public std::runtime_error {
   int code;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -4,7 +4,7 @@
 
 #include "platform/sqlite/SqliteError.h"
 
-namespace engine {
+namespace tritile::platform {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::string SqliteStatement::ColumnText(int index) const {
   return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

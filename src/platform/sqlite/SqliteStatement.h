@@ -7,7 +7,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace engine {
+namespace tritile::platform {
 
 // One prepared statement. Values reach SQLite only through Bind*, with
 // explicit lengths, so keys and texts come back byte for byte whatever they
@@ -38,4 +38,4 @@ class SqliteStatement {
   sqlite3_stmt* statement = nullptr;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

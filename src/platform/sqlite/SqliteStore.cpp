@@ -12,7 +12,7 @@
 #include "platform/sqlite/SqliteError.h"
 #include "platform/sqlite/UnreadableSaveFile.h"
 
-namespace engine {
+namespace tritile::platform {
 
 namespace {
 
@@ -84,8 +84,8 @@ void PrepareSchema(SqliteConnection& connection) {
   connection.Execute("PRAGMA journal_mode = WAL");
 }
 
-std::map<std::string, StoredValue, std::less<>> LoadEntries(sqlite3* db) {
-  std::map<std::string, StoredValue, std::less<>> entries;
+std::map<std::string, engine::StoredValue, std::less<>> LoadEntries(sqlite3* db) {
+  std::map<std::string, engine::StoredValue, std::less<>> entries;
   SqliteStatement select(db, kSelectAllSql);
   while (select.Step()) {
     std::string name = select.ColumnText(0);
@@ -203,7 +203,7 @@ std::optional<std::string> SqliteStore::FindString(std::string_view key) const {
   return std::nullopt;
 }
 
-void SqliteStore::Write(std::string_view key, StoredValue value) {
+void SqliteStore::Write(std::string_view key, engine::StoredValue value) {
   pending.insert_or_assign(std::string(key), value);
   entries.insert_or_assign(std::string(key), std::move(value));
 }
@@ -226,8 +226,8 @@ void SqliteStore::DeleteAll() {
   deleteAllPending = true;
 }
 
-std::vector<StoredEntry> SqliteStore::Entries() const {
-  std::vector<StoredEntry> result;
+std::vector<engine::StoredEntry> SqliteStore::Entries() const {
+  std::vector<engine::StoredEntry> result;
   result.reserve(entries.size());
   for (const auto& [key, value] : entries) result.push_back({key, value});
   return result;
@@ -271,4 +271,4 @@ void SqliteStore::Commit() {
   }
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

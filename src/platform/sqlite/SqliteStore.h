@@ -11,7 +11,7 @@
 #include "platform/sqlite/SqliteConnection.h"
 #include "platform/sqlite/SqliteStatement.h"
 
-namespace engine {
+namespace tritile::platform {
 
 // The persistent save store: one SQLite file in WAL mode. Every entry is
 // read into memory when the file opens, so reads never touch the disk and
@@ -19,7 +19,7 @@ namespace engine {
 // single transaction. A kill at any moment leaves the file as of the last
 // finished commit. Commit() is meant to run once per frame; the destructor
 // commits whatever is still waiting.
-class SqliteStore final : public KeyValueStore {
+class SqliteStore final : public engine::KeyValueStore {
  public:
   static constexpr const char* kFileName = "save.db";
   static constexpr int kSchemaVersion = 1;
@@ -48,7 +48,7 @@ class SqliteStore final : public KeyValueStore {
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override;
   void DeleteAll() override;
-  std::vector<StoredEntry> Entries() const override;
+  std::vector<engine::StoredEntry> Entries() const override;
   // A failed commit (disk full, file locked by another program) keeps its
   // writes waiting, so the next call tries them again.
   void Commit() override;
@@ -60,12 +60,12 @@ class SqliteStore final : public KeyValueStore {
   bool HasUncommittedWrites() const { return deleteAllPending || !pending.empty(); }
 
  private:
-  using EntryMap = std::map<std::string, StoredValue, std::less<>>;
+  using EntryMap = std::map<std::string, engine::StoredValue, std::less<>>;
 
   SqliteStore(SqliteConnection connection, EntryMap entries, std::filesystem::path file);
   static std::unique_ptr<SqliteStore> OpenOrThrow(const std::filesystem::path& file);
   static std::unique_ptr<SqliteStore> OpenInMemory();
-  void Write(std::string_view key, StoredValue value);
+  void Write(std::string_view key, engine::StoredValue value);
 
   // Declared before the statements: they must be finalised first.
   SqliteConnection connection;
@@ -78,4 +78,4 @@ class SqliteStore final : public KeyValueStore {
   std::optional<std::string> commitFailure;
 };
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace engine {
+namespace tritile::platform {
 
 namespace {
 
@@ -45,4 +45,4 @@ std::filesystem::path MoveUnreadableSaveAside(const std::filesystem::path& file,
   return target;
 }
 
-}  // namespace engine
+}  // namespace tritile::platform

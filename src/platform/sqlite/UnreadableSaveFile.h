@@ -3,7 +3,7 @@
 #include <ctime>
 #include <filesystem>
 
-namespace engine {
+namespace tritile::platform {
 
 // A save file that cannot be read is never deleted: it is renamed to
 // "<name>.unreadable-YYYYMMDD-HHMMSS" (local time, "-2", "-3" ... appended
@@ -12,4 +12,4 @@ namespace engine {
 // path of the file; throws std::filesystem::filesystem_error.
 std::filesystem::path MoveUnreadableSaveAside(const std::filesystem::path& file, std::time_t now);
 
-}  // namespace engine
+}  // namespace tritile::platform

@@ -99,7 +99,7 @@ class LevelPlay {
   // Fills the bar without forming a group (at most two of a picture).
   void FillBarWithoutGroup();
 
-  engine::HeadlessServices services;
+  platform::HeadlessServices services;
   engine::World world;
 
  private:

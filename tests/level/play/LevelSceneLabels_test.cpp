@@ -15,7 +15,7 @@ namespace {
 // must be translated all the same, or a German player meets English buttons.
 // Labels that are no words stay as built.
 TEST(LevelSceneLabels, HiddenPanelsSpeakThePlayersLanguage) {
-  engine::HeadlessServices services{5};
+  platform::HeadlessServices services{5};
   engine::World world{services.services()};
   world.Emplace<LanguageOverride>(LanguageOverride{*LanguageChoice::LangIndexFromCode("de")});
   SetUpGame(world);

@@ -11,7 +11,7 @@
 #include "platform/headless/FileAnalyticsBridge.h"
 #include "platform/headless/RecordingAnalyticsBridge.h"
 
-namespace engine {
+namespace tritile::platform {
 namespace {
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -106,4 +106,4 @@ TEST(RecordingAnalyticsBridgeTest, KeepsCallsInOrderAndFailsOnRequest) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace tritile::platform

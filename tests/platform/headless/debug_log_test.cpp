@@ -7,7 +7,7 @@
 #include "platform/headless/FileDebugLog.h"
 #include "platform/headless/MemoryDebugLog.h"
 
-namespace engine {
+namespace tritile::platform {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -52,4 +52,4 @@ TEST(FileDebugLogTest, EchoesToStderrAndSurvivesAFileItCannotOpen) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace tritile::platform

@@ -7,24 +7,24 @@
 #include "platform/headless/DemoAdService.h"
 #include "platform/headless/FakeDevice.h"
 
-namespace engine {
+namespace tritile::platform {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
 // Writes every notification as one text, in order.
-class ListenerLog : public AdListener {
+class ListenerLog : public engine::AdListener {
  public:
-  void OnAdLoaded(AdFormat format, std::string_view placement) override {
+  void OnAdLoaded(engine::AdFormat format, std::string_view placement) override {
     events.push_back(Name(format) + " loaded " + std::string(placement));
   }
-  void OnAdFailedToLoad(AdFormat format, std::string_view placement) override {
+  void OnAdFailedToLoad(engine::AdFormat format, std::string_view placement) override {
     events.push_back(Name(format) + " failed " + std::string(placement));
   }
-  void OnAdClosed(AdFormat format, std::string_view placement) override {
+  void OnAdClosed(engine::AdFormat format, std::string_view placement) override {
     events.push_back(Name(format) + " closed " + std::string(placement));
   }
-  void OnRewardEarned(std::string_view placement, const AdReward& reward) override {
+  void OnRewardEarned(std::string_view placement, const engine::AdReward& reward) override {
     events.push_back("reward " + std::string(placement) + " " + std::to_string(reward.amount) +
                      " " + reward.type);
   }
@@ -32,8 +32,8 @@ class ListenerLog : public AdListener {
   std::vector<std::string> events;
 
  private:
-  static std::string Name(AdFormat format) {
-    return format == AdFormat::Rewarded ? "rewarded" : "interstitial";
+  static std::string Name(engine::AdFormat format) {
+    return format == engine::AdFormat::Rewarded ? "rewarded" : "interstitial";
   }
 };
 
@@ -45,7 +45,7 @@ class DemoAdServiceTest : public testing::Test {
     for (int i = 0; i < count; ++i) ads.Advance(kFrame);
   }
   // Loads the placement and waits until its load time is over.
-  void LoadNow(AdFormat format, const char* placement) {
+  void LoadNow(engine::AdFormat format, const char* placement) {
     ads.Load(format, placement);
     ads.Advance(settings.loadSeconds);
   }
@@ -57,30 +57,30 @@ class DemoAdServiceTest : public testing::Test {
 };
 
 TEST_F(DemoAdServiceTest, LoadingTakesItsTimeAndNeverAnswersFromInsideLoad) {
-  ads.Load(AdFormat::Rewarded, "rv");
-  EXPECT_FALSE(ads.IsReady(AdFormat::Rewarded, "rv"));
+  ads.Load(engine::AdFormat::Rewarded, "rv");
+  EXPECT_FALSE(ads.IsReady(engine::AdFormat::Rewarded, "rv"));
   ads.Advance(0.0f);
   ads.Advance(0.49f);
   EXPECT_TRUE(listener.events.empty());
   ads.Advance(0.01f);
-  EXPECT_TRUE(ads.IsReady(AdFormat::Rewarded, "rv"));
-  EXPECT_FALSE(ads.IsReady(AdFormat::Interstitial, "rv"));
-  EXPECT_FALSE(ads.IsReady(AdFormat::Rewarded, "other"));
+  EXPECT_TRUE(ads.IsReady(engine::AdFormat::Rewarded, "rv"));
+  EXPECT_FALSE(ads.IsReady(engine::AdFormat::Interstitial, "rv"));
+  EXPECT_FALSE(ads.IsReady(engine::AdFormat::Rewarded, "other"));
   EXPECT_EQ(listener.events, (std::vector<std::string>{"rewarded loaded rv"}));
 
   // A second load of a loaded placement keeps the ad and says nothing.
-  ads.Load(AdFormat::Rewarded, "rv");
+  ads.Load(engine::AdFormat::Rewarded, "rv");
   ads.Advance(1.0f);
-  EXPECT_TRUE(ads.IsReady(AdFormat::Rewarded, "rv"));
+  EXPECT_TRUE(ads.IsReady(engine::AdFormat::Rewarded, "rv"));
   EXPECT_EQ(listener.events.size(), 1u);
 }
 
 TEST_F(DemoAdServiceTest, RewardedAdWatchedToTheEndPaysThenCloses) {
-  LoadNow(AdFormat::Rewarded, "rv");
+  LoadNow(engine::AdFormat::Rewarded, "rv");
   listener.events.clear();
-  ASSERT_TRUE(ads.Show(AdFormat::Rewarded, "rv"));
+  ASSERT_TRUE(ads.Show(engine::AdFormat::Rewarded, "rv"));
   EXPECT_TRUE(ads.IsShowingFullScreen());
-  EXPECT_FALSE(ads.IsReady(AdFormat::Rewarded, "rv"));  // showing used it up
+  EXPECT_FALSE(ads.IsReady(engine::AdFormat::Rewarded, "rv"));  // showing used it up
 
   RunFrames(15 * 60 - 1);
   EXPECT_TRUE(listener.events.empty());
@@ -88,13 +88,13 @@ TEST_F(DemoAdServiceTest, RewardedAdWatchedToTheEndPaysThenCloses) {
   RunFrames(1);
   EXPECT_EQ(listener.events, (std::vector<std::string>{"reward rv 3 coins", "rewarded closed rv"}));
   EXPECT_FALSE(ads.IsShowingFullScreen());
-  EXPECT_FALSE(ads.Show(AdFormat::Rewarded, "rv"));  // must be loaded again
+  EXPECT_FALSE(ads.Show(engine::AdFormat::Rewarded, "rv"));  // must be loaded again
 }
 
 TEST_F(DemoAdServiceTest, ClosingEarlyPaysNothing) {
-  LoadNow(AdFormat::Rewarded, "rv");
+  LoadNow(engine::AdFormat::Rewarded, "rv");
   listener.events.clear();
-  ASSERT_TRUE(ads.Show(AdFormat::Rewarded, "rv"));
+  ASSERT_TRUE(ads.Show(engine::AdFormat::Rewarded, "rv"));
   ads.Advance(14.9f);
   ads.CloseAd();
   ads.Advance(30.0f);
@@ -103,11 +103,11 @@ TEST_F(DemoAdServiceTest, ClosingEarlyPaysNothing) {
 }
 
 TEST_F(DemoAdServiceTest, InterstitialCountsDownAndClosesWithoutReward) {
-  LoadNow(AdFormat::Interstitial, "int");
+  LoadNow(engine::AdFormat::Interstitial, "int");
   listener.events.clear();
-  EXPECT_FALSE(ads.Show(AdFormat::Rewarded, "int"));
-  ASSERT_TRUE(ads.Show(AdFormat::Interstitial, "int"));
-  EXPECT_EQ(ads.ShowingFormat(), AdFormat::Interstitial);
+  EXPECT_FALSE(ads.Show(engine::AdFormat::Rewarded, "int"));
+  ASSERT_TRUE(ads.Show(engine::AdFormat::Interstitial, "int"));
+  EXPECT_EQ(ads.ShowingFormat(), engine::AdFormat::Interstitial);
   EXPECT_EQ(ads.ShowingPlacement(), "int");
   ads.Advance(4.0f);
   EXPECT_FLOAT_EQ(ads.SecondsLeft(), 1.0f);
@@ -116,45 +116,45 @@ TEST_F(DemoAdServiceTest, InterstitialCountsDownAndClosesWithoutReward) {
 }
 
 TEST_F(DemoAdServiceTest, OnlyOneFullScreenAdAtATime) {
-  LoadNow(AdFormat::Rewarded, "rv");
-  LoadNow(AdFormat::Interstitial, "int");
-  ASSERT_TRUE(ads.Show(AdFormat::Interstitial, "int"));
-  EXPECT_FALSE(ads.Show(AdFormat::Rewarded, "rv"));
-  EXPECT_TRUE(ads.IsReady(AdFormat::Rewarded, "rv"));
+  LoadNow(engine::AdFormat::Rewarded, "rv");
+  LoadNow(engine::AdFormat::Interstitial, "int");
+  ASSERT_TRUE(ads.Show(engine::AdFormat::Interstitial, "int"));
+  EXPECT_FALSE(ads.Show(engine::AdFormat::Rewarded, "rv"));
+  EXPECT_TRUE(ads.IsReady(engine::AdFormat::Rewarded, "rv"));
   ads.CloseAd();
-  EXPECT_TRUE(ads.Show(AdFormat::Rewarded, "rv"));
+  EXPECT_TRUE(ads.Show(engine::AdFormat::Rewarded, "rv"));
 }
 
 TEST_F(DemoAdServiceTest, WithoutNetworkNothingLoadsAndLoadedAdsStay) {
-  LoadNow(AdFormat::Rewarded, "rv");
+  LoadNow(engine::AdFormat::Rewarded, "rv");
   device.SetInternetReachable(false);
   listener.events.clear();
-  ads.Load(AdFormat::Interstitial, "int");
-  ads.ShowBanner("banner", BannerSize::FullWidth);
+  ads.Load(engine::AdFormat::Interstitial, "int");
+  ads.ShowBanner("banner", engine::BannerSize::FullWidth);
   ads.Advance(10.0f);
   EXPECT_EQ(listener.events, (std::vector<std::string>{"interstitial failed int"}));
-  EXPECT_FALSE(ads.IsReady(AdFormat::Interstitial, "int"));
+  EXPECT_FALSE(ads.IsReady(engine::AdFormat::Interstitial, "int"));
   EXPECT_FALSE(ads.IsBannerVisible());
-  EXPECT_TRUE(ads.IsReady(AdFormat::Rewarded, "rv"));
+  EXPECT_TRUE(ads.IsReady(engine::AdFormat::Rewarded, "rv"));
 
   // Back online, a new request loads.
   device.SetInternetReachable(true);
-  LoadNow(AdFormat::Interstitial, "int");
-  EXPECT_TRUE(ads.IsReady(AdFormat::Interstitial, "int"));
+  LoadNow(engine::AdFormat::Interstitial, "int");
+  EXPECT_TRUE(ads.IsReady(engine::AdFormat::Interstitial, "int"));
 }
 
 TEST_F(DemoAdServiceTest, BannerAppearsOnceLoadedAndIsReplacedOrHidden) {
-  ads.ShowBanner("bottom", BannerSize::FullWidth);
+  ads.ShowBanner("bottom", engine::BannerSize::FullWidth);
   EXPECT_FALSE(ads.IsBannerVisible());
   ads.Advance(settings.loadSeconds);
   EXPECT_TRUE(ads.IsBannerVisible());
-  EXPECT_EQ(ads.ShownBannerSize(), BannerSize::FullWidth);
+  EXPECT_EQ(ads.ShownBannerSize(), engine::BannerSize::FullWidth);
 
-  ads.ShowBanner("plain", BannerSize::Standard);
+  ads.ShowBanner("plain", engine::BannerSize::Standard);
   EXPECT_FALSE(ads.IsBannerVisible());  // the new one loads first
   ads.Advance(settings.loadSeconds);
   EXPECT_EQ(ads.BannerPlacement(), "plain");
-  EXPECT_EQ(ads.ShownBannerSize(), BannerSize::Standard);
+  EXPECT_EQ(ads.ShownBannerSize(), engine::BannerSize::Standard);
 
   ads.HideBanner();
   EXPECT_FALSE(ads.IsBannerVisible());
@@ -164,17 +164,17 @@ TEST_F(DemoAdServiceTest, BannerAppearsOnceLoadedAndIsReplacedOrHidden) {
 
 // The game loads the next ad from the close notification and may show it
 // straight from a load notification.
-class ReloadingListener : public AdListener {
+class ReloadingListener : public engine::AdListener {
  public:
   explicit ReloadingListener(DemoAdService& service) : ads(service) {}
-  void OnAdLoaded(AdFormat format, std::string_view placement) override {
+  void OnAdLoaded(engine::AdFormat format, std::string_view placement) override {
     if (showOnLoad) shown = ads.Show(format, placement);
   }
-  void OnAdClosed(AdFormat format, std::string_view placement) override {
+  void OnAdClosed(engine::AdFormat format, std::string_view placement) override {
     ++closes;
     ads.Load(format, placement);
   }
-  void OnRewardEarned(std::string_view, const AdReward&) override { rewardFlag = true; }
+  void OnRewardEarned(std::string_view, const engine::AdReward&) override { rewardFlag = true; }
 
   DemoAdService& ads;
   bool showOnLoad = false;
@@ -186,8 +186,8 @@ class ReloadingListener : public AdListener {
 TEST_F(DemoAdServiceTest, ListenerMayCallTheServiceFromItsNotifications) {
   ReloadingListener reloading(ads);
   ads.SetListener(&reloading);
-  LoadNow(AdFormat::Rewarded, "rv");
-  ASSERT_TRUE(ads.Show(AdFormat::Rewarded, "rv"));
+  LoadNow(engine::AdFormat::Rewarded, "rv");
+  ASSERT_TRUE(ads.Show(engine::AdFormat::Rewarded, "rv"));
   ads.Advance(15.0f);
   EXPECT_TRUE(reloading.rewardFlag);
   EXPECT_EQ(reloading.closes, 1);
@@ -207,12 +207,12 @@ TEST(DemoAdServiceSetup, InitializeIsRememberedAndNoListenerIsFine) {
   ads.Initialize();
   ads.Initialize();
   EXPECT_TRUE(ads.initialized());
-  ads.Load(AdFormat::Rewarded, "rv");
+  ads.Load(engine::AdFormat::Rewarded, "rv");
   ads.Advance(ads.settings().loadSeconds);
-  ASSERT_TRUE(ads.Show(AdFormat::Rewarded, "rv"));
+  ASSERT_TRUE(ads.Show(engine::AdFormat::Rewarded, "rv"));
   ads.Advance(ads.settings().rewardedSeconds);
   EXPECT_FALSE(ads.IsShowingFullScreen());
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace tritile::platform

@@ -7,12 +7,16 @@
 
 namespace engine {
 
-// Failures print the date rather than the bytes.
+// Failures print the date rather than the bytes. GoogleTest finds it by
+// argument lookup, so it sits beside CivilTime.
 static void PrintTo(const CivilTime& t, std::ostream* out) {
   *out << t.year << "-" << t.month << "-" << t.day << " " << t.hour << ":" << t.minute << ":"
        << t.second << " weekday " << t.weekday;
 }
 
+}  // namespace engine
+
+namespace tritile::platform {
 namespace {
 
 TEST(FakeClockTest, LocalTimeFollowsTheOffsetAcrossDayMonthAndYearEnds) {
@@ -20,7 +24,7 @@ TEST(FakeClockTest, LocalTimeFollowsTheOffsetAcrossDayMonthAndYearEnds) {
     const char* what;
     double utc;
     int offsetMinutes;
-    CivilTime local;
+    engine::CivilTime local;
   };
   // UTC instants from `date -u -d @N`; weekdays 0 Sunday.
   const Case cases[] = {
@@ -51,14 +55,14 @@ TEST(FakeClockTest, AdvancingCrossesLocalMidnightAtTheRightInstant) {
   FakeClock clock;
   clock.SetLocalOffsetMinutes(-180);
   clock.SetLocalTime({2027, 1, 31, 23, 59, 30, 0});
-  EXPECT_EQ(clock.UtcCivilTime(), (CivilTime{2027, 2, 1, 2, 59, 30, 1}));
+  EXPECT_EQ(clock.UtcCivilTime(), (engine::CivilTime{2027, 2, 1, 2, 59, 30, 1}));
   const std::int64_t startOfToday = clock.LocalSeconds() - clock.LocalSeconds() % 86400;
   EXPECT_EQ(startOfToday + 86400 - clock.LocalSeconds(), 30);
 
   clock.Advance(29.5);
   EXPECT_EQ(clock.LocalTime().day, 31);
   clock.Advance(0.5);
-  EXPECT_EQ(clock.LocalTime(), (CivilTime{2027, 2, 1, 0, 0, 0, 1}));
+  EXPECT_EQ(clock.LocalTime(), (engine::CivilTime{2027, 2, 1, 0, 0, 0, 1}));
 }
 
 TEST(FakeClockTest, WholeSecondsRoundDownAndLocalSecondsCarryTheOffset) {
@@ -68,28 +72,28 @@ TEST(FakeClockTest, WholeSecondsRoundDownAndLocalSecondsCarryTheOffset) {
   EXPECT_EQ(clock.LocalSeconds(), 1700000000 - 90 * 60);
   clock.SetUtcTime(-0.5);
   EXPECT_EQ(clock.UtcSeconds(), -1);
-  EXPECT_EQ(clock.LocalTime(), (CivilTime{1969, 12, 31, 22, 29, 59, 3}));
+  EXPECT_EQ(clock.LocalTime(), (engine::CivilTime{1969, 12, 31, 22, 29, 59, 3}));
 }
 
 TEST(CivilTimeTest, DaysRoundTripAndStepOneCalendarDayAtATime) {
   // Every day from 1900 to 2200 against a calendar counted by hand.
   const int daysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  std::int64_t days = DaysFromCivil(1900, 1, 1);
+  std::int64_t days = engine::DaysFromCivil(1900, 1, 1);
   int weekday = 1;  // 1 January 1900 was a Monday
   for (int year = 1900; year < 2200; ++year) {
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     for (int month = 1; month <= 12; ++month) {
       const int length = daysInMonth[month - 1] + (month == 2 && leap ? 1 : 0);
       for (int day = 1; day <= length; ++day, ++days, weekday = (weekday + 1) % 7) {
-        const CivilTime civil = CivilFromDays(days);
-        ASSERT_EQ(civil, (CivilTime{year, month, day, 0, 0, 0, weekday})) << "day " << days;
-        ASSERT_EQ(DaysFromCivil(year, month, day), days);
+        const engine::CivilTime civil = engine::CivilFromDays(days);
+        ASSERT_EQ(civil, (engine::CivilTime{year, month, day, 0, 0, 0, weekday})) << "day " << days;
+        ASSERT_EQ(engine::DaysFromCivil(year, month, day), days);
       }
     }
   }
-  EXPECT_EQ(DaysFromCivil(1970, 1, 1), 0);
-  static_assert(SecondsFromCivil(CivilFromSeconds(1709164800)) == 1709164800);
+  EXPECT_EQ(engine::DaysFromCivil(1970, 1, 1), 0);
+  static_assert(engine::SecondsFromCivil(engine::CivilFromSeconds(1709164800)) == 1709164800);
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace tritile::platform

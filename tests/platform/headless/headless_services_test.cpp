@@ -4,12 +4,12 @@
 
 #include "platform/headless/HeadlessServices.h"
 
-namespace engine {
+namespace tritile::platform {
 namespace {
 
 TEST(HeadlessServicesTest, FillsEveryServiceWithItsOwnMembers) {
   HeadlessServices headless(1u);
-  const Services services = headless.services();
+  const engine::Services services = headless.services();
   EXPECT_EQ(services.store, &headless.store);
   EXPECT_EQ(services.random, &headless.random);
   EXPECT_EQ(services.clock, &headless.clock);
@@ -35,16 +35,16 @@ TEST(HeadlessServicesTest, TheSeedDecidesTheDraws) {
 
 TEST(HeadlessServicesTest, CuttingTheDevicesNetworkStopsAdLoading) {
   HeadlessServices headless(1u);
-  AdService& ads = *headless.services().ads;
+  engine::AdService& ads = *headless.services().ads;
   headless.device.SetInternetReachable(false);
-  ads.Load(AdFormat::Rewarded, "rv");
+  ads.Load(engine::AdFormat::Rewarded, "rv");
   ads.Advance(60.0f);
-  EXPECT_FALSE(ads.IsReady(AdFormat::Rewarded, "rv"));
+  EXPECT_FALSE(ads.IsReady(engine::AdFormat::Rewarded, "rv"));
   headless.device.SetInternetReachable(true);
-  ads.Load(AdFormat::Rewarded, "rv");
+  ads.Load(engine::AdFormat::Rewarded, "rv");
   ads.Advance(60.0f);
-  EXPECT_TRUE(ads.IsReady(AdFormat::Rewarded, "rv"));
+  EXPECT_TRUE(ads.IsReady(engine::AdFormat::Rewarded, "rv"));
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace tritile::platform

@@ -6,7 +6,7 @@
 #include "platform/headless/RecordingEffectsPlayer.h"
 #include "platform/headless/RecordingMusicPlayer.h"
 
-namespace engine {
+namespace tritile::platform {
 namespace {
 
 using Clips = std::vector<std::string>;
@@ -93,4 +93,4 @@ TEST(RecordingMusicPlayerTest, VolumeAndMuteKeepTheTrackPlaying) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace tritile::platform

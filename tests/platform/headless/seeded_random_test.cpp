@@ -8,7 +8,7 @@
 
 #include "platform/headless/SeededRandom.h"
 
-namespace engine {
+namespace tritile::platform {
 namespace {
 
 TEST(SeededRandomTest, GeneratorMatchesThePublishedPcg32Sequence) {
@@ -157,4 +157,4 @@ TEST(SeededRandomTest, RealDrawsStayWithinTheirBounds) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace tritile::platform

@@ -2,7 +2,7 @@
 
 #include "platform/posix/LinuxDevice.h"
 
-namespace engine {
+namespace tritile::platform {
 namespace {
 
 TEST(LinuxDeviceTest, ModelIsTheTrimmedProductNameOrDesktop) {
@@ -61,4 +61,4 @@ TEST(LinuxDeviceTest, AnswersAreNeverEmptyOnThisMachine) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace tritile::platform

@@ -2,7 +2,7 @@
 
 #include "platform/posix/LocaleLanguage.h"
 
-namespace engine {
+namespace tritile::platform {
 namespace {
 
 TEST(LocaleLanguageTest, LocalesMapToTheLanguageNamesTheTextsAreChosenBy) {
@@ -56,4 +56,4 @@ TEST(LocaleLanguageTest, MessagesLocaleTakesTheFirstSetVariableInPosixOrder) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace tritile::platform

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace engine {
+namespace tritile::platform {
 namespace {
 
 // Sets TZ for one test and puts the old value back.
@@ -57,4 +57,4 @@ TEST(SystemClockTest, LocalTimeIsUtcShiftedByTheOffset) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace tritile::platform

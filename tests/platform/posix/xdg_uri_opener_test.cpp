@@ -7,7 +7,7 @@
 #include "platform/headless/TempFolder.h"
 #include "platform/posix/XdgUriOpener.h"
 
-namespace engine {
+namespace tritile::platform {
 namespace {
 
 TEST(XdgUriOpenerTest, OnlyWebMailAndStoreUrisPass) {
@@ -82,4 +82,4 @@ TEST(XdgUriOpenerMissingHandler, OpenFailsWhenTheHandlerIsNotInstalled) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace tritile::platform

@@ -4,7 +4,7 @@
 
 #include "platform/sdl/PointerEvents.h"
 
-namespace engine {
+namespace tritile::platform {
 namespace {
 
 struct Drawable {
@@ -18,8 +18,8 @@ class LetterboxTest : public ::testing::TestWithParam<Drawable> {};
 TEST_P(LetterboxTest, CanvasFillsTheDrawableOneWayAndIsCentredTheOther) {
   auto [w, h, sideBars] = GetParam();
   Letterbox box(w, h);
-  Vec2 topLeft = box.CanvasToPixel({-540, 960});
-  Vec2 bottomRight = box.CanvasToPixel({540, -960});
+  engine::Vec2 topLeft = box.CanvasToPixel({-540, 960});
+  engine::Vec2 bottomRight = box.CanvasToPixel({540, -960});
   if (sideBars) {
     EXPECT_NEAR(topLeft.y, 0, 1e-3);
     EXPECT_NEAR(bottomRight.y, h, 1e-3);
@@ -31,8 +31,8 @@ TEST_P(LetterboxTest, CanvasFillsTheDrawableOneWayAndIsCentredTheOther) {
   }
   // The canvas keeps its shape.
   EXPECT_NEAR((bottomRight.x - topLeft.x) * 1920, (bottomRight.y - topLeft.y) * 1080, 0.5);
-  for (Vec2 p : {Vec2{0, 0}, Vec2{-500, 900}, Vec2{123.5f, -777}}) {
-    Vec2 back = box.PixelToCanvas(box.CanvasToPixel(p));
+  for (engine::Vec2 p : {engine::Vec2{0, 0}, engine::Vec2{-500, 900}, engine::Vec2{123.5f, -777}}) {
+    engine::Vec2 back = box.PixelToCanvas(box.CanvasToPixel(p));
     EXPECT_NEAR(back.x, p.x, 1e-2);
     EXPECT_NEAR(back.y, p.y, 1e-2);
   }
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LetterboxTest,
 TEST(LetterboxTest, CanvasYPointsUpAndPixelYDown) {
   Letterbox box(540, 960);
   EXPECT_NEAR(box.scale(), 0.5f, 1e-6);
-  Vec2 up = box.CanvasToPixel({0, 100});
+  engine::Vec2 up = box.CanvasToPixel({0, 100});
   EXPECT_NEAR(up.x, 270, 1e-3);
   EXPECT_NEAR(up.y, 480 - 50, 1e-3);
 }
@@ -111,4 +111,4 @@ TEST(PointerEventsTest, FingersComeAsFractionsOfTheWindow) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace tritile::platform

@@ -10,7 +10,7 @@
 #include "platform/headless/HeadlessServices.h"
 #include "platform/sdl/SoftwareTarget.h"
 
-namespace engine {
+namespace tritile::platform {
 namespace {
 
 using tritile::testing::SoftwareTarget;
@@ -24,11 +24,11 @@ class SceneRendererTest : public ::testing::Test {
     canvas = &world.CreateCanvas();
   }
 
-  Image& Square(Vec2 at, Vec2 size, Color color) {
-    GameObject& o = world.CreateObject("Square", canvas);
+  engine::Image& Square(engine::Vec2 at, engine::Vec2 size, engine::Color color) {
+    engine::GameObject& o = world.CreateObject("Square", canvas);
     o.SetLocalPosition(at);
     o.SetSize(size);
-    auto& image = o.AddComponent<Image>("");  // no sprite: the plain colour
+    auto& image = o.AddComponent<engine::Image>("");  // no sprite: the plain colour
     image.SetColor(color);
     return image;
   }
@@ -41,34 +41,34 @@ class SceneRendererTest : public ::testing::Test {
   static bool IsRed(SDL_Color c) { return c.r > 200 && c.g < 60 && c.b < 60; }
 
   HeadlessServices headless;
-  World world;
+  engine::World world;
   SoftwareTarget target;
   std::unique_ptr<SceneRenderer> renderer;
-  GameObject* canvas = nullptr;
+  engine::GameObject* canvas = nullptr;
 };
 
 TEST_F(SceneRendererTest, FillsShowOnlyTheirPart) {
   struct Case {
-    FillMethod method;
-    FillOrigin origin;
+    engine::FillMethod method;
+    engine::FillOrigin origin;
     float amount;
-    Vec2 shown;
-    Vec2 hidden;
+    engine::Vec2 shown;
+    engine::Vec2 hidden;
   };
   const Case cases[] = {
-      {FillMethod::Horizontal, FillOrigin::Left, 0.5f, {-200, 0}, {200, 0}},
-      {FillMethod::Horizontal, FillOrigin::Right, 0.25f, {400, 0}, {100, 0}},
-      {FillMethod::Vertical, FillOrigin::Bottom, 0.5f, {0, -200}, {0, 200}},
+      {engine::FillMethod::Horizontal, engine::FillOrigin::Left, 0.5f, {-200, 0}, {200, 0}},
+      {engine::FillMethod::Horizontal, engine::FillOrigin::Right, 0.25f, {400, 0}, {100, 0}},
+      {engine::FillMethod::Vertical, engine::FillOrigin::Bottom, 0.5f, {0, -200}, {0, 200}},
       // A quarter turn clockwise from the top: the upper right quarter.
-      {FillMethod::Radial360, FillOrigin::Top, 0.25f, {200, 200}, {-200, 200}},
-      {FillMethod::Radial360, FillOrigin::Top, 0.75f, {-200, -200}, {-200, 200}},
+      {engine::FillMethod::Radial360, engine::FillOrigin::Top, 0.25f, {200, 200}, {-200, 200}},
+      {engine::FillMethod::Radial360, engine::FillOrigin::Top, 0.75f, {-200, -200}, {-200, 200}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.method) * 10 + static_cast<int>(c.origin));
     world.Destroy(canvas);
     world.Step(0.0f);
     canvas = &world.CreateCanvas();
-    Image& image = Square({0, 0}, {1000, 1000}, {1, 0, 0, 1});
+    engine::Image& image = Square({0, 0}, {1000, 1000}, {1, 0, 0, 1});
     image.SetFillMethod(c.method);
     image.SetFillOrigin(c.origin);
     image.SetFillAmount(c.amount);
@@ -79,7 +79,7 @@ TEST_F(SceneRendererTest, FillsShowOnlyTheirPart) {
 }
 
 TEST_F(SceneRendererTest, RotationScaleAndCanvasGroupAlphaApply) {
-  Image& bar = Square({0, 0}, {800, 100}, {1, 0, 0, 1});
+  engine::Image& bar = Square({0, 0}, {800, 100}, {1, 0, 0, 1});
   bar.gameObject().SetLocalRotation(90.0f);
   Draw();
   EXPECT_TRUE(IsRed(At(0, 300)));
@@ -91,7 +91,7 @@ TEST_F(SceneRendererTest, RotationScaleAndCanvasGroupAlphaApply) {
   EXPECT_TRUE(IsRed(At(150, 0)));
   EXPECT_FALSE(IsRed(At(300, 0)));
 
-  canvas->AddComponent<CanvasGroup>().SetAlpha(0.5f);
+  canvas->AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
   Draw();
   SDL_Color half = At(0, 0);
   EXPECT_NEAR(half.r, (255 + SceneRenderer::kCanvasColor.r) / 2, 3);
@@ -99,9 +99,9 @@ TEST_F(SceneRendererTest, RotationScaleAndCanvasGroupAlphaApply) {
 }
 
 TEST_F(SceneRendererTest, ColourRunsDrawInTheirColours) {
-  GameObject& o = world.CreateObject("Label", canvas);
+  engine::GameObject& o = world.CreateObject("Label", canvas);
   o.SetSize({1000, 300});
-  auto& text = o.AddComponent<Text>("<color=#FF0000>MMMM</color> <color=#0000FF>MMMM</color>");
+  auto& text = o.AddComponent<engine::Text>("<color=#FF0000>MMMM</color> <color=#0000FF>MMMM</color>");
   text.SetFontSize(200);
   Draw();
   int red = 0;
@@ -119,9 +119,9 @@ TEST_F(SceneRendererTest, ColourRunsDrawInTheirColours) {
 
 TEST_F(SceneRendererTest, TilePicturesKeepTheirShapeInAWideRectangle) {
   renderer->SetTilePictures({{"pic/fruit/apple", {"🍎", false}}});
-  GameObject& o = world.CreateObject("Picture", canvas);
+  engine::GameObject& o = world.CreateObject("Picture", canvas);
   o.SetSize({1000, 300});
-  auto& image = o.AddComponent<Image>("pic/fruit/apple");
+  auto& image = o.AddComponent<engine::Image>("pic/fruit/apple");
   image.SetPreserveAspect(true);
   Draw();
   SDL_Color middle = At(0, 0);
@@ -132,8 +132,8 @@ TEST_F(SceneRendererTest, TilePicturesKeepTheirShapeInAWideRectangle) {
 }
 
 TEST_F(SceneRendererTest, ABoltIsDrawnAlongItsPoints) {
-  GameObject& o = world.CreateObject("Bolt");
-  auto& line = o.AddComponent<LineEffect>();
+  engine::GameObject& o = world.CreateObject("Bolt");
+  auto& line = o.AddComponent<engine::LineEffect>();
   line.SetColor({0.3f, 0.6f, 1.0f, 1.0f});
   line.SetWidth(0.3f);
   line.SetPoints({{-2.0f, 3.0f}, {2.0f, 3.0f}});  // world units: 576 canvas units up
@@ -146,9 +146,9 @@ TEST_F(SceneRendererTest, ABoltIsDrawnAlongItsPoints) {
 
 TEST_F(SceneRendererTest, AFrameLikeTheLastRasterisesNothing) {
   Square({0, 0}, {300, 300}, {0, 1, 0, 1}).SetSprite("ui/panel");
-  GameObject& o = world.CreateObject("Label", canvas);
+  engine::GameObject& o = world.CreateObject("Label", canvas);
   o.SetSize({1000, 300});
-  o.AddComponent<Text>("Level 12 — レベル 한국어 😀");
+  o.AddComponent<engine::Text>("Level 12 — レベル 한국어 😀");
   Draw();
   EXPECT_GT(renderer->cache().rasterisationsThisFrame(), 0u);
   Draw();
@@ -159,7 +159,7 @@ TEST_F(SceneRendererTest, AFrameLikeTheLastRasterisesNothing) {
 // tint baked in; the copy must follow the picture when it is resized or
 // recoloured, and an animation must not make one per frame.
 TEST_F(SceneRendererTest, ARestingPictureFollowsItsSizeAndTintWithoutACopyPerAnimationFrame) {
-  Image& panel = Square({0, 0}, {300, 300}, {1, 1, 1, 1});
+  engine::Image& panel = Square({0, 0}, {300, 300}, {1, 1, 1, 1});
   panel.SetSprite("ui/panel");
   Draw();
   Draw();
@@ -194,4 +194,4 @@ TEST_F(SceneRendererTest, ARestingPictureFollowsItsSizeAndTintWithoutACopyPerAni
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace tritile::platform

@@ -52,31 +52,31 @@ class ScreenshotTest : public ::testing::TestWithParam<Shot> {
  protected:
   static void SetUpTestSuite() {
     std::string error;
-    sdl = engine::SdlSession::Start(true, error).release();
+    sdl = platform::SdlSession::Start(true, error).release();
     ASSERT_NE(sdl, nullptr) << error;
   }
   static void TearDownTestSuite() {
     delete sdl;
     sdl = nullptr;
   }
-  static engine::SdlSession* sdl;
+  static platform::SdlSession* sdl;
 };
 
-engine::SdlSession* ScreenshotTest::sdl = nullptr;
+platform::SdlSession* ScreenshotTest::sdl = nullptr;
 
 // Every character the player sees on the screen has a glyph in some font:
 // no label and no tile picture shows a missing-glyph box.
 std::vector<std::string> MissingGlyphs(ScreenshotSession& session) {
-  engine::FontSet& fonts = session.renderer().fonts();
-  engine::SpriteSource& sprites = session.renderer().sprites();
+  platform::FontSet& fonts = session.renderer().fonts();
+  platform::SpriteSource& sprites = session.renderer().sprites();
   std::vector<std::string> missing;
   engine::Rect screen{{0, 0}, {1080.0f / 192, 1920.0f / 192}};
   session.world().ForEachInDrawOrder([&](engine::GameObject& object) {
     if (!screen.Overlaps(object.WorldRect())) return;
     if (auto* text = object.GetComponent<engine::Text>(); text && text->enabled() && text->VisibleAlpha() > 0) {
       const auto& chain = fonts.Chain(text->fontRole());
-      for (const engine::CodePoint& cp : engine::DecodeUtf8(text->PlainText())) {
-        if (!engine::IsInvisibleCodePoint(cp.value) && fonts.FaceFor(chain, cp.value) < 0) {
+      for (const platform::CodePoint& cp : platform::DecodeUtf8(text->PlainText())) {
+        if (!platform::IsInvisibleCodePoint(cp.value) && fonts.FaceFor(chain, cp.value) < 0) {
           missing.push_back(object.Path() + " \"" + text->PlainText() + "\" " + Hex(cp.value));
         }
       }
@@ -88,8 +88,8 @@ std::vector<std::string> MissingGlyphs(ScreenshotSession& session) {
         return;
       }
       const auto& chain = picture->ink ? fonts.Chain("default") : fonts.EmojiFirstChain();
-      for (const engine::CodePoint& cp : engine::DecodeUtf8(picture->glyphs)) {
-        if (!engine::IsInvisibleCodePoint(cp.value) && fonts.FaceFor(chain, cp.value) < 0) {
+      for (const platform::CodePoint& cp : platform::DecodeUtf8(picture->glyphs)) {
+        if (!platform::IsInvisibleCodePoint(cp.value) && fonts.FaceFor(chain, cp.value) < 0) {
           missing.push_back(image->sprite() + " " + Hex(cp.value));
         }
       }

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "content/sound/ClipSynthesizer.h"
 #include "platform/sdl/SdlEffectsPlayer.h"
 #include "platform/sdl/SdlMusicPlayer.h"
-#include "platform/synth/ClipSynthesizer.h"
 
-namespace engine {
+namespace tritile::platform {
 namespace {
 
 // The dummy driver mixes in real time without a sound card.
@@ -31,7 +31,7 @@ TEST_F(SdlAudioTest, ClipsAreConvertedToTheDeviceFormat) {
   Uint16 format = 0;
   int channels = 0;
   Mix_QuerySpec(&frequency, &format, &channels);
-  auto pcm = ClipSynthesizer::Synthesize("Sfx/undo");
+  auto pcm = content::ClipSynthesizer::Synthesize("Sfx/undo");
   ASSERT_TRUE(pcm);
   Mix_Chunk* chunk = audio->clips().Now("Sfx/undo");
   ASSERT_TRUE(chunk);
@@ -86,4 +86,4 @@ TEST_F(SdlAudioTest, ASongPlaysOnceRenderedAndCountsAsPlayingMeanwhile) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace tritile::platform

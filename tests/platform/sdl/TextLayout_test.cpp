@@ -5,7 +5,7 @@
 #include "platform/sdl/SoftwareTarget.h"
 #include "platform/sdl/Utf8.h"
 
-namespace engine {
+namespace tritile::platform {
 namespace {
 
 class TextLayoutTest : public ::testing::Test {
@@ -70,4 +70,4 @@ TEST_F(TextLayoutTest, EveryCharacterGoesToAFaceThatHasIt) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace tritile::platform

@@ -7,7 +7,7 @@
 #include "platform/sdl/SpriteSource.h"
 #include "platform/sdl/SoftwareTarget.h"
 
-namespace engine {
+namespace tritile::platform {
 namespace {
 
 using tritile::testing::SoftwareTarget;
@@ -66,4 +66,4 @@ TEST(SpriteSourceTest, AGrowingPictureIsPaintedOncePerSizeStepNotPerFrame) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace tritile::platform

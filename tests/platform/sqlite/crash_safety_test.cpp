@@ -20,7 +20,7 @@
 
 namespace {
 
-using engine::SqliteStore;
+using tritile::platform::SqliteStore;
 
 constexpr int kSlotKeys = 24;
 constexpr int kKills = 40;

@@ -55,7 +55,7 @@ TEST(DataDirectoryTest, FollowsXdgDataHomeOrFallsBackToTheHomeFolderAndCreatesIt
     ScopedEnv home("HOME", (temp.Path() / "home").string());
     ScopedEnv data("XDG_DATA_HOME", xdg);
 
-    const auto directory = engine::DefaultDataDirectory();
+    const auto directory = tritile::platform::DefaultDataDirectory();
 
     EXPECT_EQ(directory, temp.Path() / testCase.expected);
     EXPECT_TRUE(std::filesystem::is_directory(directory));

@@ -9,7 +9,7 @@
 
 namespace {
 
-using engine::SqliteStore;
+using tritile::platform::SqliteStore;
 
 class SqliteStoreTest : public testing::Test {
  protected:

@@ -14,13 +14,13 @@ namespace {
 using engine::KeyValueStore;
 
 struct MemoryStoreMaker {
-  std::unique_ptr<KeyValueStore> Make() { return std::make_unique<engine::MemoryStore>(); }
+  std::unique_ptr<engine::KeyValueStore> Make() { return std::make_unique<tritile::platform::MemoryStore>(); }
 };
 
 struct SqliteStoreMaker {
   tests::TempDirectory directory;
-  std::unique_ptr<KeyValueStore> Make() {
-    auto opened = engine::SqliteStore::OpenInDirectory(directory.Path());
+  std::unique_ptr<engine::KeyValueStore> Make() {
+    auto opened = tritile::platform::SqliteStore::OpenInDirectory(directory.Path());
     EXPECT_FALSE(opened.message) << *opened.message;
     return std::move(opened.store);
   }
@@ -30,7 +30,7 @@ template <typename Maker>
 class StoreContractTest : public testing::Test {
  protected:
   Maker maker;
-  std::unique_ptr<KeyValueStore> subject = maker.Make();
+  std::unique_ptr<engine::KeyValueStore> subject = maker.Make();
 };
 
 using StoreMakers = testing::Types<MemoryStoreMaker, SqliteStoreMaker>;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using engine::SqliteStore;
+using tritile::platform::SqliteStore;
 
 // Ways a save file turns out not to be ours; each writes such a file.
 struct UnreadableCase {
@@ -116,7 +116,7 @@ TEST(UnreadableSaveFileTest, EarlierCopiesAreNeverOverwritten) {
   std::vector<std::string> names;
   for (const char* bytes : {"first", "second", "third"}) {
     tests::WriteBytes(file, bytes);
-    names.push_back(engine::MoveUnreadableSaveAside(file, noonOnTheTwentyThird).filename());
+    names.push_back(tritile::platform::MoveUnreadableSaveAside(file, noonOnTheTwentyThird).filename());
   }
 
   if (previousTz) {

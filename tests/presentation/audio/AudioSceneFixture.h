@@ -21,7 +21,7 @@ class AudioSceneFixture : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  engine::HeadlessServices services{20261201};
+  platform::HeadlessServices services{20261201};
   engine::World world{services.services()};
   SaveStore& save = world.Emplace<SaveStore>(services.store);
   std::vector<std::string> songs = MusicTracks::Songs();

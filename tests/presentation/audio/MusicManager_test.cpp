@@ -9,7 +9,7 @@
 namespace tritile {
 namespace {
 
-using engine::RecordingMusicPlayer;
+using platform::RecordingMusicPlayer;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

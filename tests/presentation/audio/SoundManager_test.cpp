@@ -10,7 +10,7 @@
 namespace tritile {
 namespace {
 
-using engine::RecordingMusicPlayer;
+using platform::RecordingMusicPlayer;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -73,7 +73,7 @@ constexpr KeyAndClip kEndClips[] = {
 class SoundManagerTest : public testing::AudioSceneFixture {
  protected:
   SoundManagerTest() { Load("GameScene"); }
-  engine::RecordingEffectsPlayer& effects() { return services.effects; }
+  platform::RecordingEffectsPlayer& effects() { return services.effects; }
 };
 
 TEST_F(SoundManagerTest, EveryEffectKeyPlaysItsClipOnceWhetherSfxIsOnOrUnset) {

@@ -47,7 +47,7 @@ class LanguagesTest : public ::testing::Test {
   }
   std::vector<Text*> AllLabels() const { return {start, claimTwice, piggyClaim, chapter}; }
 
-  engine::HeadlessServices services{1};
+  platform::HeadlessServices services{1};
   engine::World world{services.services()};
   Languages* languages = nullptr;
   Text* start = nullptr;
