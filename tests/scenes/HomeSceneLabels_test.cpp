@@ -13,7 +13,7 @@ namespace {
 // The start button's hard and super hard looks are hidden on a first start;
 // their badges are translated with the rest, ready for when they show.
 TEST(HomeSceneLabels, EveryLookOfTheStartButtonSpeaksThePlayersLanguage) {
-  engine::HeadlessServices services{5};
+  platform::HeadlessServices services{5};
   engine::World world{services.services()};
   world.Emplace<LanguageOverride>(LanguageOverride{*LanguageChoice::LangIndexFromCode("fr")});
   SetUpGame(world);

@@ -16,7 +16,7 @@ namespace {
 // tiles laid out beneath it, a press on any of its buttons reaches that
 // button, not a tile or a bar drawn later.
 TEST(LevelScenePopups, AnOpenPopupTakesThePressesOnItsButtons) {
-  engine::HeadlessServices services{4};
+  platform::HeadlessServices services{4};
   engine::World world{services.services()};
   SetUpGame(world);
   world.Get<SaveStore>()->SetInt("CurrentLevel", 3);

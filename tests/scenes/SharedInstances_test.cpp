@@ -24,7 +24,7 @@ int RootsNamed(const engine::World& world, const std::string& name) {
 // The run's shared instances exist from the set-up on, one of each, and the
 // same ones stay through every scene change, whichever scene comes first.
 TEST(SharedInstances, OneOfEachLivesThroughEverySceneChange) {
-  engine::HeadlessServices services{3};
+  platform::HeadlessServices services{3};
   engine::World world{services.services()};
   SetUpGame(world);
   LevelMaps* maps = LevelMaps::instance(world);
