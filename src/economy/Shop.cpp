@@ -8,6 +8,7 @@
 #include "boosters/BoosterTypeText.h"
 #include "boosters/SpecialButtons.h"
 #include "engine/World.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/tips/TipBanner.h"
@@ -20,7 +21,7 @@ void Shop::PlaySound(const char* key) { SoundManager::PlaySound(world(), key); }
 
 void Shop::Start() {
   purchased = false;
-  if (coinsBulletin) coinsBulletin->SetText(std::to_string(save().GetInt("Coins")));
+  if (coinsBulletin) coinsBulletin->SetText(std::to_string(save().GetInt(keys::Coins)));
 }
 
 void Shop::OpenShop() {
@@ -35,7 +36,7 @@ void Shop::CloseShopButtonClicked() {
 }
 
 void Shop::HandleBuy(BoosterType typeToBuy) {
-  if (save().GetInt("Coins") < kBoosterPrice) {
+  if (save().GetInt(keys::Coins) < kBoosterPrice) {
     if (tipBannerScript) tipBannerScript->ShowTip(TipsType::NoCoins);
     return;
   }
@@ -53,8 +54,8 @@ void Shop::HandleBuy(BoosterType typeToBuy) {
     spent.g_use_count = kBoosterPrice;
     sdk->SendEvent("g_coin_use", spent);
   }
-  const int coins = save().GetInt("Coins") - kBoosterPrice;
-  save().SetInt("Coins", coins);
+  const int coins = save().GetInt(keys::Coins) - kBoosterPrice;
+  save().SetInt(keys::Coins, coins);
   if (coinsBulletin) coinsBulletin->SetText(std::to_string(coins));
   purchased = true;
   if (tipBannerScript) tipBannerScript->ShowTip(TipsType::PurchaseSuccess);
