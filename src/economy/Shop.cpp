@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
+#include "presentation/audio/SoundKeys.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/tips/TipBanner.h"
 
@@ -17,7 +18,7 @@ namespace tritile {
 
 SaveStore& Shop::save() const { return *world().Get<SaveStore>(); }
 
-void Shop::PlaySound(const char* key) { SoundManager::PlaySound(world(), key); }
+void Shop::PlaySound(const EffectSound& sound) { SoundManager::PlaySound(world(), sound); }
 
 void Shop::Start() {
   purchased = false;
@@ -25,12 +26,12 @@ void Shop::Start() {
 }
 
 void Shop::OpenShop() {
-  PlaySound("button");
+  PlaySound(sounds::button);
   if (shopPopup) shopPopup->SetActive(true);
 }
 
 void Shop::CloseShopButtonClicked() {
-  PlaySound("button");
+  PlaySound(sounds::button);
   if (shopPopup) shopPopup->SetActive(false);
   if (!purchased) ShowBoosterPopup();
 }
@@ -40,7 +41,7 @@ void Shop::HandleBuy(BoosterType typeToBuy) {
     if (tipBannerScript) tipBannerScript->ShowTip(TipsType::NoCoins);
     return;
   }
-  PlaySound("coin");
+  PlaySound(sounds::coin);
   BoosterPlusOneByType(typeToBuy);
   if (ZentuvaSDK* sdk = ZentuvaSDK::Instance(world())) {
     auto got = sdk->NewRecord<ZentuvaReqDataItemGet>();

@@ -7,27 +7,36 @@ namespace {
 
 // Parts 1-11 dress the character, 12-21 the café.
 constexpr std::array<IntKey, 21> kParisParts = {
-    IntKey{"IvyParisWatch", 0},     IntKey{"IvyParisFace", 0},      IntKey{"IvyParisHair", 0},
-    IntKey{"IvyParisEarring", 0},   IntKey{"IvyParisHat", 0},       IntKey{"IvyParisClothes", 0},
-    IntKey{"IvyParisNecklace", 0},  IntKey{"IvyParisPants", 0},     IntKey{"IvyParisNail", 0},
-    IntKey{"IvyParisBag", 0},       IntKey{"IvyParisShoes", 0},     IntKey{"CafeParisLamp", 0},
-    IntKey{"CafeParisWindow", 0},   IntKey{"CafeParisDoor", 0},     IntKey{"CafeParisPlant", 0},
-    IntKey{"CafeParisUmbrella", 0}, IntKey{"CafeParisChair", 0},    IntKey{"CafeParisTable", 0},
-    IntKey{"CafeParisCake", 0},     IntKey{"CafeParisCurtain", 0},  IntKey{"CafeParisSign", 0},
+    IntKey{"IvyParisWatch", 0},     IntKey{"IvyParisFace", 0},     IntKey{"IvyParisHair", 0},
+    IntKey{"IvyParisEarring", 0},   IntKey{"IvyParisHat", 0},      IntKey{"IvyParisClothes", 0},
+    IntKey{"IvyParisNecklace", 0},  IntKey{"IvyParisPants", 0},    IntKey{"IvyParisNail", 0},
+    IntKey{"IvyParisBag", 0},       IntKey{"IvyParisShoes", 0},    IntKey{"CafeParisLamp", 0},
+    IntKey{"CafeParisWindow", 0},   IntKey{"CafeParisDoor", 0},    IntKey{"CafeParisPlant", 0},
+    IntKey{"CafeParisUmbrella", 0}, IntKey{"CafeParisChair", 0},   IntKey{"CafeParisTable", 0},
+    IntKey{"CafeParisCake", 0},     IntKey{"CafeParisCurtain", 0}, IntKey{"CafeParisSign", 0},
 };
 
 // Parts 1-11 dress the character (7-11 are the facial treatments), 12-19
 // the beach.
 constexpr std::array<IntKey, 19> kHawaiiParts = {
-    IntKey{"IvyHawaiiSwimSuit", 0},       IntKey{"IvyHawaiiClothes", 0},
-    IntKey{"IvyHawaiiHair", 0},           IntKey{"IvyHawaiiGlass", 0},
-    IntKey{"IvyHawaiiHat", 0},            IntKey{"IvyHawaiiShoes", 0},
-    IntKey{"IvyHawaiiFacialShave", 0},    IntKey{"IvyHawaiiFacialFreckle", 0},
-    IntKey{"IvyHawaiiFacialAcne", 0},     IntKey{"IvyHawaiiFacialWashFace", 0},
-    IntKey{"IvyHawaiiFacialSunCream", 0}, IntKey{"CityHawaiiTree", 0},
-    IntKey{"CityHawaiiSurfboard", 0},     IntKey{"CityHawaiiGuitar", 0},
-    IntKey{"CityHawaiiHammock", 0},       IntKey{"CityHawaiiUmbrella", 0},
-    IntKey{"CityHawaiiChair", 0},         IntKey{"CityHawaiiTable", 0},
+    IntKey{"IvyHawaiiSwimSuit", 0},
+    IntKey{"IvyHawaiiClothes", 0},
+    IntKey{"IvyHawaiiHair", 0},
+    IntKey{"IvyHawaiiGlass", 0},
+    IntKey{"IvyHawaiiHat", 0},
+    IntKey{"IvyHawaiiShoes", 0},
+    IntKey{"IvyHawaiiFacialShave", 0},
+    IntKey{"IvyHawaiiFacialFreckle", 0},
+    IntKey{"IvyHawaiiFacialAcne", 0},
+    IntKey{"IvyHawaiiFacialWashFace", 0},
+    IntKey{"IvyHawaiiFacialSunCream", 0},
+    IntKey{"CityHawaiiTree", 0},
+    IntKey{"CityHawaiiSurfboard", 0},
+    IntKey{"CityHawaiiGuitar", 0},
+    IntKey{"CityHawaiiHammock", 0},
+    IntKey{"CityHawaiiUmbrella", 0},
+    IntKey{"CityHawaiiChair", 0},
+    IntKey{"CityHawaiiTable", 0},
     IntKey{"CityHawaiiDrink", 0},
 };
 
@@ -45,20 +54,31 @@ IntKey PictureStatus(std::string_view prefix, int id) {
 
 IntKey BoosterCount(BoosterType type) {
   switch (type) {
-    case BoosterType::undo: return UndoCount;
-    case BoosterType::hint: return HintCount;
-    case BoosterType::shuffle: break;
+    case BoosterType::undo:
+      return UndoCount;
+    case BoosterType::hint:
+      return HintCount;
+    case BoosterType::shuffle:
+      break;
   }
   return ShuffleCount;
 }
 
-IntKey LevelStars(int level) { return IntKey{Numbered("Level", level, "Stars")}; }
+IntKey LevelStars(int level) {
+  return IntKey{Numbered("Level", level, "Stars")};
+}
 
-IntKey BgStatus(int id) { return PictureStatus("Bg", id); }
+IntKey BgStatus(int id) {
+  return PictureStatus("Bg", id);
+}
 
-IntKey ThemeStatus(int id) { return PictureStatus("Theme", id); }
+IntKey ThemeStatus(int id) {
+  return PictureStatus("Theme", id);
+}
 
-TextKey Curtain(int piece) { return TextKey{Numbered("Curtain", piece, "")}; }
+TextKey Curtain(int piece) {
+  return TextKey{Numbered("Curtain", piece, "")};
+}
 
 std::span<const IntKey> DressUpParts(DressUpPage page) {
   if (page == DressUpPage::paris) return kParisParts;

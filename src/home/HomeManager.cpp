@@ -11,6 +11,7 @@
 #include "foundation/GlobalVariables.h"
 #include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
+#include "presentation/audio/SoundKeys.h"
 #include "presentation/audio/SoundManager.h"
 
 namespace tritile {
@@ -116,7 +117,7 @@ void HomeManager::ResetChallengeLevel() {
 }
 
 void HomeManager::HomeSceneStartButtonClicked() {
-  SoundManager::PlaySound(world(), "button");
+  SoundManager::PlaySound(world(), sounds::button);
   SaveStore& save = *world().Get<SaveStore>();
   save.SetInt(keys::CurrentLevel, save.GetInt(keys::HighestLevel, 1));
   save.SetInt(keys::AlbumNewTagThemeID, 0);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/synth/BoardSounds.h"
+#include "platform/synth/BombTicking.h"
 #include "platform/synth/EndSounds.h"
 #include "platform/synth/InterfaceSounds.h"
 #include "platform/synth/MusicLoops.h"
@@ -42,6 +43,7 @@ constexpr std::array kRecipes = {
     Recipe{"Sfx/popup_20_star", RewardSounds::Popup20Star, kEffect, false},
     Recipe{"Sfx/onboarding_tutorial_open", InterfaceSounds::PopupOpen, kSoftEffect, false},
     Recipe{"Sfx/bomb_activate", BoardSounds::BombActivate, kEffect, false},
+    Recipe{"Sfx/bomb_ticking", BombTicking::Render, kSoftEffect, true},
     Recipe{"Sfx/progress_popup", RewardSounds::ProgressPopup, kEffect, false},
     Recipe{"Sfx/spotlight", InterfaceSounds::Spotlight, kSoftEffect, false},
     Recipe{"Sfx/rain", RainLoop::Render, kBackground, true},
