@@ -1,12 +1,13 @@
 #include "analytics/AnalyticsTime.h"
 
 #include "engine/services/Clock.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 
 namespace tritile {
 
 std::int64_t SecondsSinceFirstOpen(const SaveStore& save, const engine::Clock& clock) {
-  return clock.UtcSeconds() - save.GetInt("userFirstOpenTimestamp");
+  return clock.UtcSeconds() - save.GetInt(keys::userFirstOpenTimestamp);
 }
 
 std::int32_t RetentionDay(const SaveStore& save, const engine::Clock& clock) {

@@ -5,12 +5,13 @@
 #include "analytics/AnalyticsTime.h"
 #include "analytics/CompactJson.h"
 #include "foundation/GlobalVariables.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 
 namespace tritile {
 
 ZentuvaReqDataBasic::ZentuvaReqDataBasic(const SaveStore& save, const engine::Clock& clock)
-    : g_max_level(save.GetInt("HighestLevel")),
+    : g_max_level(save.GetInt(keys::HighestLevel)),
       g_retention_day(RetentionDay(save, clock)),
       g_register_version(GlobalVariables::buildVersion) {}
 

@@ -4,6 +4,7 @@
 
 #include "analytics/AnalyticsTime.h"
 #include "analytics/CompactJson.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 
 namespace tritile {
@@ -12,14 +13,14 @@ ZentuvaReqDataUser ZentuvaReqDataUser::Read(const SaveStore& save, const engine:
                                             std::int32_t levelId, std::int32_t maxLevelAtStart) {
   ZentuvaReqDataUser user;
   user.g_retention_day = RetentionDay(save, clock);
-  user.g_register_version = save.GetString("userRegisterVersion");
-  user.g_user_current_item_undo = save.GetInt("UndoCount");
-  user.g_user_current_item_hint = save.GetInt("HintCount");
-  user.g_user_current_item_shuffle = save.GetInt("ShuffleCount");
-  user.g_user_current_coin = save.GetInt("Coins");
+  user.g_register_version = save.GetString(keys::userRegisterVersion);
+  user.g_user_current_item_undo = save.GetInt(keys::UndoCount);
+  user.g_user_current_item_hint = save.GetInt(keys::HintCount);
+  user.g_user_current_item_shuffle = save.GetInt(keys::ShuffleCount);
+  user.g_user_current_coin = save.GetInt(keys::Coins);
   user.g_level_id = levelId;
   user.g_user_max_level = maxLevelAtStart;
-  user.g_daynight_mode = save.GetString("DayNightMode");
+  user.g_daynight_mode = save.GetString(keys::DayNightMode);
   return user;
 }
 

@@ -12,15 +12,12 @@
 #include "engine/World.h"
 #include "engine/services/AnalyticsBridge.h"
 #include "engine/services/Clock.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 
 namespace tritile {
 
 namespace {
-
-constexpr std::string_view kOnlineSent = "Sent_online_41_min_day_1";
-constexpr std::string_view kOnlineSeconds = "userOnlineSec";
-constexpr std::string_view kSessions = "userTotoalSessions";
 
 constexpr std::int64_t kDay = 86400;
 constexpr std::int64_t kWeek = 7 * kDay;
@@ -105,13 +102,13 @@ void ZentuvaSDK::SendUserProperties(std::int32_t levelId, std::int32_t maxLevelA
 
 void ZentuvaSDK::LogUserTotalSessions() {
   SaveStore& save = Save();
-  const std::int32_t n = save.GetInt(kSessions, 1);
+  const std::int32_t n = save.GetInt(keys::userTotoalSessions, 1);
   if ((n >= 1 && n <= 10) || n == 20 || n == 30 || n == 40 || n == 50) {
     CallSendAppsFlyerEvent(Numbered("af_session_", n));
   } else if (n == 17 && SecondsSinceFirstOpen(save, GameClock()) < kWeek) {
     CallSendAppsFlyerEvent("af_session_17_day_7");
   }
-  save.SetInt(kSessions, n + 1);
+  save.SetInt(keys::userTotoalSessions, n + 1);
 }
 
 void ZentuvaSDK::LogUserRetention() {
@@ -150,11 +147,11 @@ void ZentuvaSDK::OnApplicationFocus(bool hasFocus) {
   }
   SaveStore& save = Save();
   const auto counted = static_cast<std::int32_t>(std::floor(onlineTimer));
-  const std::int32_t total = save.GetInt(kOnlineSeconds) + counted;
-  save.SetInt(kOnlineSeconds, total);
+  const std::int32_t total = save.GetInt(keys::userOnlineSec) + counted;
+  save.SetInt(keys::userOnlineSec, total);
   if (total >= kOnlineEventSeconds) {
     SendToBothServices("af_online_41_min_day_1");
-    save.SetString(kOnlineSent, "yes");
+    save.SetString(keys::Sent_online_41_min_day_1, "yes");
   }
 }
 
@@ -168,7 +165,7 @@ void ZentuvaSDK::DescribeFields(nlohmann::ordered_json& fields) const {
 
 bool ZentuvaSDK::OnlineCountClosed() const {
   return SecondsSinceFirstOpen(Save(), GameClock()) >= kOnlineWindow ||
-         Save().GetString(kOnlineSent) == "yes";
+         Save().GetString(keys::Sent_online_41_min_day_1) == "yes";
 }
 
 void ZentuvaSDK::SendToBothServices(std::string_view eventName) {

@@ -8,7 +8,9 @@
 #include "boosters/BoosterTypeText.h"
 #include "boosters/SpecialButtons.h"
 #include "engine/World.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
+#include "presentation/audio/SoundKeys.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/tips/TipBanner.h"
 
@@ -16,30 +18,30 @@ namespace tritile {
 
 SaveStore& Shop::save() const { return *world().Get<SaveStore>(); }
 
-void Shop::PlaySound(const char* key) { SoundManager::PlaySound(world(), key); }
+void Shop::PlaySound(const EffectSound& sound) { SoundManager::PlaySound(world(), sound); }
 
 void Shop::Start() {
   purchased = false;
-  if (coinsBulletin) coinsBulletin->SetText(std::to_string(save().GetInt("Coins")));
+  if (coinsBulletin) coinsBulletin->SetText(std::to_string(save().GetInt(keys::Coins)));
 }
 
 void Shop::OpenShop() {
-  PlaySound("button");
+  PlaySound(sounds::button);
   if (shopPopup) shopPopup->SetActive(true);
 }
 
 void Shop::CloseShopButtonClicked() {
-  PlaySound("button");
+  PlaySound(sounds::button);
   if (shopPopup) shopPopup->SetActive(false);
   if (!purchased) ShowBoosterPopup();
 }
 
 void Shop::HandleBuy(BoosterType typeToBuy) {
-  if (save().GetInt("Coins") < kBoosterPrice) {
+  if (save().GetInt(keys::Coins) < kBoosterPrice) {
     if (tipBannerScript) tipBannerScript->ShowTip(TipsType::NoCoins);
     return;
   }
-  PlaySound("coin");
+  PlaySound(sounds::coin);
   BoosterPlusOneByType(typeToBuy);
   if (ZentuvaSDK* sdk = ZentuvaSDK::Instance(world())) {
     auto got = sdk->NewRecord<ZentuvaReqDataItemGet>();
@@ -53,8 +55,8 @@ void Shop::HandleBuy(BoosterType typeToBuy) {
     spent.g_use_count = kBoosterPrice;
     sdk->SendEvent("g_coin_use", spent);
   }
-  const int coins = save().GetInt("Coins") - kBoosterPrice;
-  save().SetInt("Coins", coins);
+  const int coins = save().GetInt(keys::Coins) - kBoosterPrice;
+  save().SetInt(keys::Coins, coins);
   if (coinsBulletin) coinsBulletin->SetText(std::to_string(coins));
   purchased = true;
   if (tipBannerScript) tipBannerScript->ShowTip(TipsType::PurchaseSuccess);

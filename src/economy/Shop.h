@@ -6,6 +6,7 @@
 #include "engine/Handle.h"
 #include "engine/ui/Text.h"
 #include "foundation/BoosterType.h"
+#include "presentation/audio/SoundKey.h"
 
 namespace tritile {
 
@@ -50,7 +51,7 @@ class Shop : public engine::Component, public BoosterShop {
   void Start() override;
 
  private:
-  void PlaySound(const char* key);
+  void PlaySound(const EffectSound& sound);
   SaveStore& save() const;
 };
 

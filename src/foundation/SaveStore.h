@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/services/KeyValueStore.h"
+#include "foundation/SaveKey.h"
 
 namespace tritile {
 
@@ -15,6 +16,18 @@ class SaveStore {
  public:
   explicit SaveStore(engine::KeyValueStore& backing) : store(backing) {}
 
+  // Keys come from the catalogue (SaveKeys.h), which fixes their kind.
+  std::int32_t GetInt(const IntKey& key) const { return GetInt(key.Name(), 0); }
+  std::int32_t GetInt(const IntKey& key, std::int32_t fallback) const { return GetInt(key.Name(), fallback); }
+  void SetInt(const IntKey& key, std::int32_t value) { SetInt(key.Name(), value); }
+  std::string GetString(const TextKey& key) const { return GetString(key.Name(), {}); }
+  std::string GetString(const TextKey& key, std::string_view fallback) const { return GetString(key.Name(), fallback); }
+  void SetString(const TextKey& key, std::string_view value) { SetString(key.Name(), value); }
+  template <class Value>
+  bool HasKey(const SaveKey<Value>& key) const { return HasKey(key.Name()); }
+
+  // Access by raw text, left for the level scene, the boosters and the scene
+  // builders until they name their keys through the catalogue too.
   std::int32_t GetInt(std::string_view key) const { return GetInt(key, 0); }
   std::int32_t GetInt(std::string_view key, std::int32_t fallback) const;
   void SetInt(std::string_view key, std::int32_t value) { store.SetInt(key, value); }

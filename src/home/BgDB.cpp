@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ContentFiles.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "home/UnlockTable.h"
 
@@ -21,7 +22,7 @@ std::int32_t UnlockLevel(const std::vector<std::int32_t>& milestoneLevel,
 
 // 1 is a status the game never writes; an old save may still hold it, and
 // it would keep the picture out of every level, so it is lifted with 0.
-void UnlockIfLocked(SaveStore& save, const std::string& key) {
+void UnlockIfLocked(SaveStore& save, const IntKey& key) {
   const std::int32_t status = save.GetInt(key, 0);
   if (status == 0 || status == 1) save.SetInt(key, 2);
 }
@@ -83,12 +84,12 @@ void BgDB::RefreshAllBgAndThemeLockStatus(std::int32_t currentLevel) {
   const auto bgCount = static_cast<std::int32_t>(bgDatabase.size());
   for (std::int32_t id = UnlockTable::firstUnlockableBgID;
        id < bgCount && GetBgUnlockLevel(id) < currentLevel; ++id) {
-    UnlockIfLocked(*save, "Bg" + std::to_string(id) + "Status");
+    UnlockIfLocked(*save, keys::BgStatus(id));
   }
   const auto themeCount = static_cast<std::int32_t>(unlockThemeImagesDatabase.size());
   for (std::int32_t id = UnlockTable::firstUnlockableThemeID;
        id < themeCount && GetThemeUnlockLevel(id) < currentLevel; ++id) {
-    UnlockIfLocked(*save, "Theme" + std::to_string(id) + "Status");
+    UnlockIfLocked(*save, keys::ThemeStatus(id));
   }
 }
 

@@ -9,7 +9,9 @@
 #include "foundation/DateTimeText.h"
 #include "foundation/FirstStartValues.h"
 #include "foundation/GlobalVariables.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
+#include "presentation/audio/SoundKeys.h"
 #include "presentation/audio/SoundManager.h"
 
 namespace tritile {
@@ -45,7 +47,7 @@ void HomeManager::Awake() {
 void HomeManager::Start() {
   SaveStore& save = *world().Get<SaveStore>();
   if (coinText || pawCoinText) {
-    UpdateHomeSceneCoinBulletins(save.GetInt("Coins", 100));
+    UpdateHomeSceneCoinBulletins(save.GetInt(keys::Coins, 100));
     UpdateHomeScenePawCoinBulletins();
   }
   StartCoroutine(OnceEveryDay());
@@ -57,14 +59,14 @@ void HomeManager::UpdateHomeSceneCoinBulletins(int newCoinCount) {
 }
 
 void HomeManager::UpdateHomeScenePawCoinBulletins() {
-  int paws = world().Get<SaveStore>()->GetInt("PawCoinCount", 0);
+  int paws = world().Get<SaveStore>()->GetInt(keys::PawCoinCount, 0);
   if (pawCoinText) pawCoinText->SetText(std::to_string(paws));
 }
 
 void HomeManager::SetStartBtn() { SetStartBtnHardState(); }
 
 void HomeManager::SetStartBtnHardState() {
-  int highest = world().Get<SaveStore>()->GetInt("HighestLevel", 1);
+  int highest = world().Get<SaveStore>()->GetInt(keys::HighestLevel, 1);
   if (highest > 1) {
     std::string label = "Lv. " + std::to_string(highest);
     for (auto* button : {normalStartButton.get(), hardStartButton.get(), superHardStartButton.get()}) {
@@ -101,28 +103,28 @@ engine::Coroutine HomeManager::OnceEveryDay() {
   co_await engine::Wait(0.4f);
   SaveStore& save = *world().Get<SaveStore>();
   std::string today = FormatDate(ClockNow::Read(*world().services().clock).local);
-  std::string last = save.GetString("LastOpenDate", today);
+  std::string last = save.GetString(keys::LastOpenDate, today);
   if (today == last) co_return;
-  save.SetString("LastOpenDate", today);
+  save.SetString(keys::LastOpenDate, today);
   ResetChallengeLevel();
   if (ZentuvaSDK* sdk = ZentuvaSDK::Instance(world())) sdk->LogUserRetention();
 }
 
 void HomeManager::ResetChallengeLevel() {
   SaveStore& save = *world().Get<SaveStore>();
-  save.SetInt("ChallengeCurrentLevel", 1);
-  save.SetInt("ChallengePaidLevel", 2);
+  save.SetInt(keys::ChallengeCurrentLevel, 1);
+  save.SetInt(keys::ChallengePaidLevel, 2);
 }
 
 void HomeManager::HomeSceneStartButtonClicked() {
-  SoundManager::PlaySound(world(), "button");
+  SoundManager::PlaySound(world(), sounds::button);
   SaveStore& save = *world().Get<SaveStore>();
-  save.SetInt("CurrentLevel", save.GetInt("HighestLevel", 1));
-  save.SetInt("AlbumNewTagThemeID", 0);
-  save.SetInt("AlbumNewTagBgID", 0);
+  save.SetInt(keys::CurrentLevel, save.GetInt(keys::HighestLevel, 1));
+  save.SetInt(keys::AlbumNewTagThemeID, 0);
+  save.SetInt(keys::AlbumNewTagBgID, 0);
   world().Get<GlobalVariables>()->showBackToGameBtn = false;
   world().LoadScene("GameScene");
-  if (save.GetInt("ShowedTutorial") == 0) {
+  if (save.GetInt(keys::ShowedTutorial) == 0) {
     if (ZentuvaSDK* sdk = ZentuvaSDK::Instance(world())) sdk->CallSendAppsFlyerEvent("af_start");
   }
 }

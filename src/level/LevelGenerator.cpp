@@ -6,7 +6,9 @@
 #include "engine/World.h"
 #include "engine/services/Clock.h"
 #include "engine/services/RandomSource.h"
+#include "engine/services/ShuffleList.h"
 #include "foundation/GlobalVariables.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
@@ -14,6 +16,7 @@
 #include "level/LevelDataError.h"
 #include "level/LevelMaps.h"
 #include "level/LevelTexts.h"
+#include "level/SpecialTileQuotas.h"
 #include "level/TileClick.h"
 #include "level/TileFactory.h"
 #include "level/TilePlacement.h"
@@ -22,10 +25,6 @@
 namespace tritile {
 
 namespace {
-
-bool Contains(std::initializer_list<int> list, int value) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
 
 // A gold-brick tile's template by theme: two per theme for the first four
 // themes, the crown and the water drop for every other theme.
@@ -39,6 +38,17 @@ engine::Prefab GoldBrickTemplate(int themeId, bool second) {
   return TileFactory::GoldBrickTile(name, "tile/" + name);
 }
 
+// The quota draws come from the game's random source, in the order asked.
+class GameChances final : public SpecialTileChances {
+ public:
+  explicit GameChances(engine::RandomSource& source) : random(source) {}
+  int Count(int min, int max) override { return random.Range(min, max); }
+  int Draw(Percent) override { return random.Range(0, 100); }
+
+ private:
+  engine::RandomSource& random;
+};
+
 }  // namespace
 
 SaveStore& LevelGenerator::save() const { return *world().Get<SaveStore>(); }
@@ -47,11 +57,7 @@ int LevelGenerator::Draw(int min, int max) const { return world().services().ran
 
 template <class T>
 void LevelGenerator::Shuffle(std::vector<T>& list) {
-  const int n = static_cast<int>(list.size());
-  for (int i = 0; i < n; ++i) {
-    int j = Draw(i, n);
-    std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
-  }
+  engine::ShuffleList(list, *world().services().random);
 }
 
 void LevelGenerator::Start() {
@@ -154,44 +160,17 @@ int LevelGenerator::RandomPickBg(int level) {
 }
 
 void LevelGenerator::DrawQuotas() {
-  levelPropellerCount = levelGoldBrickCount = levelLightningCount = 0;
-  levelCoinCount = levelBombCount = levelQuestionCount = 0;
-  const int level = currentLevel;
-  const int tiles = layout.totalTileCount;
-
-  if (!(level <= 11 && level < highestLevel)) {
-    int m = tiles <= 50 ? 3 : tiles <= 70 ? 4 : tiles <= 100 ? 5 : 6;
-    levelCoinCount = Draw(0, m);
-  }
-
-  if (Contains({5, 8, 11, 15, 18, 23, 26, 28, 35, 40, 44, 47, 49, 54}, level)) {
-    levelBombCount = 1;
-  } else if (level >= 55 && Draw(0, 100) < 20) {
-    levelBombCount = Draw(1, 3);
-    save().SetInt("HighestLevelWithBomb", level);
-  } else if (save().GetInt("HighestLevelWithBomb") == level) {
-    levelBombCount = Draw(1, 3);
-  }
-
-  if (level >= 11 && level % 5 == 1) levelPropellerCount = 3;
-  if (Contains({41, 44, 47, 50, 53, 56, 59}, level)) levelQuestionCount = 6;
-  if (Contains({61, 64, 67, 70}, level)) levelLightningCount = 3;
-  if (level > 70 && (level - 70) % 3 == 1) {
-    int r = Draw(0, 100);
-    if (r <= 12) {
-      levelQuestionCount = 3;
-      levelLightningCount = 3;
-    } else if (r <= 49) {
-      levelQuestionCount = 6;
-      levelLightningCount = 3;
-    } else if (r <= 66) {
-      levelQuestionCount = 3;
-    } else if (r <= 83) {
-      levelQuestionCount = 6;
-    } else {
-      levelLightningCount = 3;
-    }
-  }
+  GameChances chances(*world().services().random);
+  const int bombLevel = save().GetInt(keys::HighestLevelWithBomb);
+  const SpecialTileQuotas quotas =
+      SpecialTileQuotas::Draw({currentLevel, highestLevel, layout.totalTileCount, bombLevel}, chances);
+  if (quotas.bombsDrawnByChance) save().SetInt(keys::HighestLevelWithBomb, currentLevel);
+  levelGoldBrickCount = 0;
+  levelCoinCount = quotas.coins;
+  levelBombCount = quotas.bombs;
+  levelPropellerCount = quotas.fanBombs;
+  levelQuestionCount = quotas.questionTiles;
+  levelLightningCount = quotas.lightningTiles;
   SetCatGiftCount();
   SetGoldBrickCount();
 }

@@ -11,14 +11,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/TempFolder.h"
+
 namespace {
 
 using Json = nlohmann::json;
 
 std::vector<Json> RunDriver(const std::string& args, const std::string& input) {
-  auto dir = std::filesystem::temp_directory_path() / ("tritile-drive-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  auto script = dir / "input.txt";
+  const tests::TempFolder folder;
+  const auto script = folder.path() / "input.txt";
   std::ofstream(script) << input;
   std::string command = std::string(TRITILE_DRIVE_EXE) + " " + args + " < " + script.string();
   std::vector<Json> answers;
@@ -43,14 +44,13 @@ TEST(DriverProcess, AnswersOneJsonLinePerCommandAndEndsAtEndOfInput) {
 }
 
 TEST(DriverProcess, DataDirKeepsProgressAcrossRuns) {
-  auto dir = std::filesystem::temp_directory_path() / ("tritile-drive-data-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
+  const tests::TempFolder folder;
+  const auto dir = folder.path() / "data";
   auto first = RunDriver("--data-dir " + dir.string(), "store set Coins int 321\nquit\nstore set Coins int 1\n");
   ASSERT_EQ(first.size(), 2u) << "nothing after quit runs";
   auto second = RunDriver("--data-dir " + dir.string(), "store get Coins\n");
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(second[0]["value"], 321);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/GlobalVariables.h"
 #include "foundation/SaveStore.h"
 #include "platform/headless/HeadlessServices.h"
+#include "support/TempFolder.h"
 
 namespace tritile {
 namespace {
@@ -217,8 +218,8 @@ class BrokenUnlockFile : public BgDBTest, public testing::WithParamInterface<Bro
 
 TEST_P(BrokenUnlockFile, IsLoggedWithItsLineAndUnlocksNothing) {
   const BrokenFile& c = GetParam();
-  const std::string path = testing::TempDir() + "unlocks-" + c.name + ".txt";
-  std::remove(path.c_str());
+  const tests::TempFolder folder;
+  const std::string path = folder.File(std::string("unlocks-") + c.name + ".txt");
   if (c.text) std::ofstream(path) << c.text;
 
   BgDB& db = Make(path);

@@ -11,6 +11,7 @@
 #include "leveldesigner/DesignerCommands.h"
 #include "leveldesigner/PngWriter.h"
 #include "leveldesigner/SpecialTileQuota.h"
+#include "support/TempFolder.h"
 
 namespace leveldesigner {
 namespace {
@@ -75,8 +76,8 @@ class DesignerCommandsTest : public testing::Test {
 
 TEST_F(DesignerCommandsTest, CheckPassesOnTheShippedTableAndFailsOnABrokenOne) {
   EXPECT_EQ(Run({"check"}), 0) << out.str();
-  const std::string broken = testing::TempDir() + "/broken";
-  std::filesystem::create_directories(broken);
+  const tests::TempFolder folder;
+  const std::string broken = folder.path().string();
   std::filesystem::copy_file(TRITILE_SOURCE_DIR "/data/tile_types.txt", broken + "/tile_types.txt",
                              std::filesystem::copy_options::overwrite_existing);
   std::ifstream in(TRITILE_SOURCE_DIR "/data/levels.txt");
@@ -96,7 +97,8 @@ TEST_F(DesignerCommandsTest, StatsListEveryBoundAndRenderDrawsALevel) {
   EXPECT_NE(out.str().find("average tiles"), std::string::npos);
   EXPECT_EQ(out.str().find("out of bound"), std::string::npos) << out.str();
 
-  const std::string file = testing::TempDir() + "/level488.png";
+  const tests::TempFolder folder;
+  const std::string file = folder.File("level488.png");
   ASSERT_EQ(Run({"render", "488", file}), 0) << err.str();
   std::ifstream in(file, std::ios::binary);
   const std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

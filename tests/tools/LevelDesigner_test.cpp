@@ -9,6 +9,7 @@
 
 #include "leveldesigner/DesignerCommands.h"
 #include "leveldesigner/TableChecker.h"
+#include "support/TempFolder.h"
 
 namespace leveldesigner {
 namespace {
@@ -23,8 +24,8 @@ std::string FileBytes(const std::string& path) {
 // The committed table is exactly what the designer writes from its seed, so
 // anyone can regenerate it and review a change as a diff.
 TEST(LevelDesigner, RegeneratesTheCommittedTableByteForByte) {
-  const std::string dir = testing::TempDir() + "/regenerated";
-  std::filesystem::create_directories(dir);
+  const tests::TempFolder folder;
+  const std::string dir = folder.path().string();
   std::ostringstream out, err;
   ASSERT_EQ(DesignerCommands(dir, out, err).Run({"generate"}), 0) << err.str();
   for (const char* name : {DesignerCommands::levelsFile, DesignerCommands::tileTypesFile}) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/services/ShuffleList.h"
 #include "level/LevelLayoutDecoder.h"
 #include "leveldesigner/FixedLevelData.h"
 #include "leveldesigner/LayoutMetrics.h"
@@ -256,9 +257,7 @@ DesignedTable LevelDesigner::Design() {
     if (!fixed && !FixedLevelData::HandDrawnRow(level)) free.push_back(level);
   }
   DesignRandom picker(seed);
-  for (size_t i = 0; i + 1 < free.size(); ++i) {
-    std::swap(free[i], free[i + static_cast<size_t>(picker.Int(0, static_cast<int>(free.size() - i)))]);
-  }
+  engine::ShuffleList(free, picker);
   free.resize(FixedLevelData::halfRowLevelCount - firstHalfRowLevels.size());
   halfRowLevels.insert(free.begin(), free.end());
 

@@ -1,45 +1,44 @@
 #include "leveldesigner/SpecialTileQuota.h"
 
-#include <algorithm>
-#include <array>
+#include "level/SpecialTileQuotas.h"
 
 namespace leveldesigner {
 namespace {
 
-bool IsFixedBombLevel(int level) {
-  static constexpr std::array<int, 14> levels = {5, 8, 11, 15, 18, 23, 26, 28, 35, 40, 44, 47, 49, 54};
-  return std::find(levels.begin(), levels.end(), level) != levels.end();
+using tritile::SpecialTileChances;
+using tritile::SpecialTileQuotas;
+
+// Answers every draw with the most special tiles it can give, except the
+// question-and-lightning draw, which is set from outside so each of its
+// outcomes can be tried.
+class MostTiles final : public SpecialTileChances {
+ public:
+  explicit MostTiles(int questionAndLightning) : mixed(questionAndLightning) {}
+  int Count(int, int max) override { return max - 1; }
+  int Draw(Percent which) override { return which == Percent::randomBomb ? 0 : mixed; }
+
+ private:
+  int mixed;
+};
+
+bool Fits(const SpecialTileQuotas& q, int totalTileCount, int pictures) {
+  // The generator drops one picture per special kind present, and uses two
+  // when that leaves fewer than three.
+  int drawn = pictures - (q.fanBombs > 0) - (q.lightningTiles > 0);
+  if (drawn < 3) drawn = 2;
+  const int pool = q.fanBombs + q.lightningTiles + 3 * drawn;
+  const int ordinary = totalTileCount - q.fanBombs - q.lightningTiles;
+  return pool <= totalTileCount && q.coins + q.bombs + q.questionTiles <= ordinary;
 }
 
 }  // namespace
 
-SpecialTileQuota SpecialTileQuota::MostFor(int level, int totalTileCount) {
-  SpecialTileQuota quota;
-  quota.coins = (totalTileCount <= 50 ? 3 : totalTileCount <= 70 ? 4 : totalTileCount <= 100 ? 5 : 6) - 1;
-  quota.bombs = IsFixedBombLevel(level) ? 1 : level >= 55 ? 2 : 0;
-  if (level >= 11 && level % 5 == 1) quota.fanBombs = 3;
-  if (level >= 41 && level <= 59 && (level - 41) % 3 == 0) quota.questionTiles = 6;
-  if (level >= 61 && level <= 70 && (level - 61) % 3 == 0) quota.lightningTiles = 3;
-  if (level > 70 && (level - 70) % 3 == 1) {
-    quota.questionTiles = 6;
-    quota.lightningTiles = 3;
-    quota.lightningOptional = true;
-  }
-  return quota;
-}
-
 bool SpecialTileQuota::PicturesFit(int level, int totalTileCount, int pictures) {
-  const SpecialTileQuota most = MostFor(level, totalTileCount);
-  for (int lightning : {0, most.lightningTiles}) {
-    if (lightning == 0 && most.lightningTiles > 0 && !most.lightningOptional) continue;
-    // The generator drops one picture per special kind present, and uses two
-    // when that leaves fewer than three.
-    int drawn = pictures - (most.fanBombs > 0) - (lightning > 0);
-    if (drawn < 3) drawn = 2;
-    const int pool = most.fanBombs + lightning + 3 * drawn;
-    const int ordinary = totalTileCount - most.fanBombs - lightning;
-    if (pool > totalTileCount) return false;
-    if (most.coins + most.bombs + most.questionTiles > ordinary) return false;
+  // A first visit: coins are drawn, and no bombs are owed from an earlier one.
+  const SpecialTileQuotas::Level first{level, level, totalTileCount, 0};
+  for (int percent = 0; percent < 100; ++percent) {
+    MostTiles chances(percent);
+    if (!Fits(SpecialTileQuotas::Draw(first, chances), totalTileCount, pictures)) return false;
   }
   return true;
 }

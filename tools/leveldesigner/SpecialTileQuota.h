@@ -2,19 +2,11 @@
 
 namespace leveldesigner {
 
-// The most special tiles a main level can draw with the shipped constants
-// (no cat gift, no gold bricks). Fan bombs and lightning tiles take places
-// of the pool; coins, bombs and question skins mark ordinary tiles.
-struct SpecialTileQuota {
-  int fanBombs = 0;
-  int lightningTiles = 0;
-  bool lightningOptional = false;  // drawn on some visits only
-  int coins = 0;
-  int bombs = 0;
-  int questionTiles = 0;
-
-  static SpecialTileQuota MostFor(int level, int totalTileCount);
-
+// The designer's side of the game's special-tile quotas (level/
+// SpecialTileQuotas): not one draw, but every draw a first visit of a main
+// level can make with the shipped constants (no cat gift, no gold bricks).
+class SpecialTileQuota {
+ public:
   // Whether `pictures` works on every draw: the fan bombs, lightning tiles
   // and three tiles of each picture fit into the level, and every marker
   // finds an ordinary tile.

@@ -7,6 +7,7 @@
 #include "engine/input/PointerInput.h"
 #include "engine/services/Clock.h"
 #include "engine/ui/Button.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
@@ -37,9 +38,8 @@ bool BoosterUsable(const SpecialButtons& boosters, BoosterType type) {
   if (boosters.State(type) == BoosterState::unlimited) return true;
   const SaveStore* save = boosters.world().Get<SaveStore>();
   if (!save) return false;
-  const char* key = type == BoosterType::undo ? "UndoCount" : type == BoosterType::hint ? "HintCount" : "ShuffleCount";
   // Never the press that would open the shop instead.
-  return save->GetInt(key, 3) > 0 || save->GetInt("Coins") >= 100;
+  return save->GetInt(keys::BoosterCount(type), 3) > 0 || save->GetInt(keys::Coins) >= 100;
 }
 
 bool BoardSettled(const GameManager& game) {

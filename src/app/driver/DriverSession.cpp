@@ -11,6 +11,9 @@
 #include "engine/services/AdServiceSystem.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "foundation/BoosterType.h"
+#include "foundation/SaveKeys.h"
+#include "foundation/SaveStore.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "scenes/GameSetup.h"
 #include "scenes/RunOptions.h"
@@ -321,13 +324,15 @@ namespace {
 // unlocked and 3 of each in stock.
 Json PlayBotLevel(engine::World& world, const std::function<void()>& advanceClock, int level,
                   bool boosters) {
-  engine::KeyValueStore& s = *world.services().store;
-  s.SetInt("CurrentLevel", level);
-  if (s.FindInt("HighestLevel").value_or(0) < level) s.SetInt("HighestLevel", level);
-  s.SetInt("CurrentLevelLostTimes", 0);
+  SaveStore s(*world.services().store);
+  s.SetInt(keys::CurrentLevel, level);
+  if (s.GetInt(keys::HighestLevel) < level) s.SetInt(keys::HighestLevel, level);
+  s.SetInt(keys::CurrentLevelLostTimes, 0);
   if (boosters) {
-    if (s.FindInt("ShowedTutorial").value_or(0) < 4) s.SetInt("ShowedTutorial", 4);
-    for (const char* key : {"UndoCount", "HintCount", "ShuffleCount"}) s.SetInt(key, 3);
+    if (s.GetInt(keys::ShowedTutorial) < 4) s.SetInt(keys::ShowedTutorial, 4);
+    for (const BoosterType type : {BoosterType::undo, BoosterType::hint, BoosterType::shuffle}) {
+      s.SetInt(keys::BoosterCount(type), 3);
+    }
   }
   world.LoadScene("GameScene");
   advanceClock();

@@ -4,6 +4,8 @@
 #include "engine/World.h"
 #include "engine/services/AdServiceSystem.h"
 #include "engine/services/KeyValueStore.h"
+#include "foundation/SaveKeys.h"
+#include "foundation/SaveStore.h"
 #include "level/TileThemes.h"
 #include "presentation/localization/LanguageChoice.h"
 #include "presentation/localization/LanguageOverride.h"
@@ -22,9 +24,9 @@ std::string GameWorld::Prepare(engine::World& world, const LaunchOptions& option
   world.LoadScene("HomeScene");
   world.Step(frameSeconds);
   if (options.level) {
-    engine::KeyValueStore& store = *world.services().store;
-    store.SetInt("CurrentLevel", *options.level);
-    if (store.FindInt("HighestLevel").value_or(0) < *options.level) store.SetInt("HighestLevel", *options.level);
+    SaveStore save(*world.services().store);
+    save.SetInt(keys::CurrentLevel, *options.level);
+    if (save.GetInt(keys::HighestLevel) < *options.level) save.SetInt(keys::HighestLevel, *options.level);
     world.LoadScene("GameScene");
     world.Step(frameSeconds);
   } else if (options.scene != "HomeScene") {

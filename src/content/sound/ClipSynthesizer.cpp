@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/sound/BoardSounds.h"
+#include "content/sound/BombTicking.h"
 #include "content/sound/EndSounds.h"
 #include "content/sound/InterfaceSounds.h"
 #include "content/sound/MusicLoops.h"
@@ -42,6 +43,7 @@ constexpr std::array kRecipes = {
     Recipe{"Sfx/popup_20_star", RewardSounds::Popup20Star, kEffect, false},
     Recipe{"Sfx/onboarding_tutorial_open", InterfaceSounds::PopupOpen, kSoftEffect, false},
     Recipe{"Sfx/bomb_activate", BoardSounds::BombActivate, kEffect, false},
+    Recipe{"Sfx/bomb_ticking", BombTicking::Render, kSoftEffect, true},
     Recipe{"Sfx/progress_popup", RewardSounds::ProgressPopup, kEffect, false},
     Recipe{"Sfx/spotlight", InterfaceSounds::Spotlight, kSoftEffect, false},
     Recipe{"Sfx/rain", RainLoop::Render, kBackground, true},

@@ -6,24 +6,37 @@
 #include "engine/services/EffectsPlayer.h"
 #include "presentation/audio/AudioSettings.h"
 #include "presentation/audio/MusicManager.h"
+#include "presentation/audio/SoundKeys.h"
 #include "presentation/audio/SoundTable.h"
 
 namespace tritile {
-namespace {
-constexpr std::string_view kRainKey = "rain";
-}
 
 SoundManager* SoundManager::Current(const engine::World& world) {
   const Slot* slot = world.Get<Slot>();
   return slot ? slot->current.get() : nullptr;
 }
 
+void SoundManager::PlaySound(engine::World& world, const EffectSound& sound) {
+  PlayEffect(world, &sound);
+}
+
 void SoundManager::PlaySound(engine::World& world, std::string_view key) {
+  PlayEffect(world, SoundTable::FindEffect(key));
+}
+
+void SoundManager::StopMusicAndPlaySFX(engine::World& world, const EndSound& sound) {
+  PlayEnd(world, &sound);
+}
+
+void SoundManager::StopMusicAndPlaySFX(engine::World& world, std::string_view key) {
+  PlayEnd(world, SoundTable::FindEndClip(key));
+}
+
+void SoundManager::PlayEffect(engine::World& world, const SoundClip* entry) {
   SoundManager* manager = Current(world);
   if (!manager || !manager->audioSrc || !AudioSettings::SfxOn(world)) return;
-  const SoundTable::Entry* entry = SoundTable::FindEffect(key);
   if (!entry) return;
-  if (key == kRainKey) {
+  if (entry->key == sounds::rain.key) {
     manager->rainWanted = true;
     manager->StartRain();
     return;
@@ -31,12 +44,11 @@ void SoundManager::PlaySound(engine::World& world, std::string_view key) {
   manager->audioSrc->PlayOneShot(entry->path);
 }
 
-void SoundManager::StopMusicAndPlaySFX(engine::World& world, std::string_view key) {
+void SoundManager::PlayEnd(engine::World& world, const SoundClip* entry) {
   if (!AudioSettings::SfxOn(world)) return;
   SoundManager* manager = Current(world);
   if (manager) manager->StopEffects();
   if (MusicManager* music = MusicManager::instance(world)) music->StopMusic();
-  const SoundTable::Entry* entry = SoundTable::FindEndClip(key);
   if (manager && manager->audioSrc && entry) manager->audioSrc->PlayOneShot(entry->path);
 }
 
@@ -71,7 +83,7 @@ void SoundManager::OnDestroy() {
 
 void SoundManager::StartRain() {
   if (rainLoop != 0 || !audioSrc) return;
-  rainLoop = audioSrc->StartLoop(SoundTable::FindEffect(kRainKey)->path);
+  rainLoop = audioSrc->StartLoop(sounds::rain.path);
 }
 
 void SoundManager::StopRain() {

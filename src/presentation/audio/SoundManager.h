@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "presentation/audio/SoundKey.h"
 
 namespace engine {
 class EffectsPlayer;
@@ -13,7 +14,8 @@ class World;
 
 namespace tritile {
 
-// Short sound effects by key (SoundTable), for every part of the game.
+// Short sound effects by catalogued key (SoundKeys.h), for every part of the
+// game.
 // Each scene has one SoundManager; the newest one is the scene's effects
 // voice, and the static calls reach it through the world, so no caller
 // needs a reference. Without a SoundManager in the scene nothing sounds.
@@ -21,16 +23,15 @@ namespace tritile {
 // stopped or its scene ends, and falls silent while "SFX" is off.
 class SoundManager final : public engine::Component {
  public:
-  // The one key every crush of three plays, in all modes.
-  static constexpr std::string_view crushKey = "crush";
-
-  // Nothing with "SFX" off or for a key not in the table. One-shots
-  // overlap whatever already sounds; "rain" starts the rain unless it is
-  // already falling.
-  static void PlaySound(engine::World& world, std::string_view key);
+  // Nothing with "SFX" off. One-shots overlap whatever already sounds;
+  // sounds::rain starts the rain unless it is already falling.
+  static void PlaySound(engine::World& world, const EffectSound& sound);
   // For the end of a level: stops the effects and the music and plays the
-  // key's end clip. With "SFX" off nothing at all happens, and the music
-  // goes on.
+  // end clip. With "SFX" off nothing at all happens, and the music goes on.
+  static void StopMusicAndPlaySFX(engine::World& world, const EndSound& sound);
+  // By key text, for the callers not yet on the catalogue: a key that is not
+  // catalogued plays nothing (but an end key still stops the music).
+  static void PlaySound(engine::World& world, std::string_view key);
   static void StopMusicAndPlaySFX(engine::World& world, std::string_view key);
   // Silences every effect of the scene, the rain too.
   static void StopSFX(engine::World& world);
@@ -51,6 +52,8 @@ class SoundManager final : public engine::Component {
     engine::Handle<SoundManager> current;
   };
 
+  static void PlayEffect(engine::World& world, const SoundClip* sound);
+  static void PlayEnd(engine::World& world, const SoundClip* sound);
   void StartRain();
   void StopRain();
   void StopEffects();

@@ -3,17 +3,15 @@
 #include <span>
 #include <string_view>
 
+#include "presentation/audio/SoundKey.h"
+
 namespace tritile {
 
-// The game's sound keys and the clips they play. Every caller names a key;
-// only this table knows where its clip lives.
+// The catalogued sounds (SoundKeys.h) looked up by their key text, for the
+// callers that still name a sound by text.
 class SoundTable {
  public:
-  struct Entry {
-    std::string_view key;
-    std::string_view clip;  // the SoundManager field that holds the clip
-    std::string_view path;  // the clip's resource path
-  };
+  using Entry = SoundClip;
 
   // The keys of PlaySound.
   static std::span<const Entry> Effects();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/headless/FileAnalyticsBridge.h"
 #include "platform/headless/RecordingAnalyticsBridge.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/headless/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/posix/XdgUriOpener.h"
 
 namespace tritile::platform {

@@ -16,7 +16,7 @@
 
 #include "platform/sqlite/SaveFileHelpers.h"
 #include "platform/sqlite/SqliteStore.h"
-#include "platform/sqlite/TempDirectory.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ std::string FrameText(int frame) {
 }
 
 TEST(CrashSafetyTest, EveryKillLeavesAnIntactSaveWithOneWholeCommittedFrame) {
-  tests::TempDirectory directory;
-  const auto file = directory.Path() / "save.db";
+  tests::TempFolder directory;
+  const auto file = directory.path() / "save.db";
   void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
                       MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   ASSERT_NE(shared, MAP_FAILED);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/sqlite/DataDirectory.h"
-#include "platform/sqlite/TempDirectory.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -49,15 +49,15 @@ TEST(DataDirectoryTest, FollowsXdgDataHomeOrFallsBackToTheHomeFolderAndCreatesIt
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.what);
-    tests::TempDirectory temp;
+    tests::TempFolder temp;
     std::optional<std::string> xdg = testCase.xdgDataHome;
-    if (xdg && !xdg->empty() && !xdg->starts_with("relative")) xdg = (temp.Path() / *xdg).string();
-    ScopedEnv home("HOME", (temp.Path() / "home").string());
+    if (xdg && !xdg->empty() && !xdg->starts_with("relative")) xdg = (temp.path() / *xdg).string();
+    ScopedEnv home("HOME", (temp.path() / "home").string());
     ScopedEnv data("XDG_DATA_HOME", xdg);
 
     const auto directory = tritile::platform::DefaultDataDirectory();
 
-    EXPECT_EQ(directory, temp.Path() / testCase.expected);
+    EXPECT_EQ(directory, temp.path() / testCase.expected);
     EXPECT_TRUE(std::filesystem::is_directory(directory));
   }
 }

@@ -5,7 +5,7 @@
 
 #include "platform/sqlite/SaveFileHelpers.h"
 #include "platform/sqlite/SqliteStore.h"
-#include "platform/sqlite/TempDirectory.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using tritile::platform::SqliteStore;
 
 class SqliteStoreTest : public testing::Test {
  protected:
-  std::filesystem::path SaveFile() const { return directory.Path() / "save.db"; }
+  std::filesystem::path SaveFile() const { return directory.path() / "save.db"; }
 
   std::unique_ptr<SqliteStore> OpenCleanly() {
     auto opened = SqliteStore::Open(SaveFile());
@@ -21,7 +21,7 @@ class SqliteStoreTest : public testing::Test {
     return std::move(opened.store);
   }
 
-  tests::TempDirectory directory;
+  tests::TempFolder directory;
 };
 
 struct AwkwardText {
@@ -130,7 +130,7 @@ TEST_F(SqliteStoreTest, FailedCommitKeepsItsWritesForTheNextCommit) {
 }
 
 TEST_F(SqliteStoreTest, OpenInDirectoryCreatesTheFolderAndTheSaveFile) {
-  const auto folder = directory.Path() / "nested" / "data";
+  const auto folder = directory.path() / "nested" / "data";
   auto opened = SqliteStore::OpenInDirectory(folder);
   EXPECT_FALSE(opened.message);
   opened.store->SetInt("Coins", 3);
@@ -155,7 +155,7 @@ TEST_F(SqliteStoreTest, ALockedSaveIsLeftAloneAndTheSessionRunsInMemory) {
     opened.store->SetInt("Coins", 1);
     opened.store->Commit();
     EXPECT_EQ(opened.store->FindInt("Coins"), 1);
-    EXPECT_TRUE(tests::FilesStartingWith(directory.Path(), "save.db.unreadable").empty());
+    EXPECT_TRUE(tests::FilesStartingWith(directory.path(), "save.db.unreadable").empty());
   }
   EXPECT_EQ(OpenCleanly()->FindInt("Coins"), 77);
 }

@@ -7,7 +7,7 @@
 
 #include "platform/headless/MemoryStore.h"
 #include "platform/sqlite/SqliteStore.h"
-#include "platform/sqlite/TempDirectory.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ struct MemoryStoreMaker {
 };
 
 struct SqliteStoreMaker {
-  tests::TempDirectory directory;
+  tests::TempFolder directory;
   std::unique_ptr<engine::KeyValueStore> Make() {
-    auto opened = tritile::platform::SqliteStore::OpenInDirectory(directory.Path());
+    auto opened = tritile::platform::SqliteStore::OpenInDirectory(directory.path());
     EXPECT_FALSE(opened.message) << *opened.message;
     return std::move(opened.store);
   }

@@ -8,7 +8,7 @@
 
 #include "platform/sqlite/SaveFileHelpers.h"
 #include "platform/sqlite/SqliteStore.h"
-#include "platform/sqlite/TempDirectory.h"
+#include "support/TempFolder.h"
 #include "platform/sqlite/UnreadableSaveFile.h"
 
 namespace {
@@ -64,19 +64,19 @@ const UnreadableCase kUnreadableCases[] = {
 
 class UnreadableSaveTest : public testing::TestWithParam<UnreadableCase> {
  protected:
-  std::filesystem::path SaveFile() const { return directory.Path() / "save.db"; }
-  tests::TempDirectory directory;
+  std::filesystem::path SaveFile() const { return directory.path() / "save.db"; }
+  tests::TempFolder directory;
 };
 
 TEST_P(UnreadableSaveTest, IsMovedAsideUntouchedAndANewSaveStarts) {
   GetParam().make(SaveFile());
-  tests::WriteBytes(directory.Path() / "save.db-wal", "a log that belongs to it");
+  tests::WriteBytes(directory.path() / "save.db-wal", "a log that belongs to it");
   const std::string original = tests::ReadBytes(SaveFile());
 
   auto opened = SqliteStore::Open(SaveFile());
 
   std::filesystem::path kept;
-  for (const auto& file : tests::FilesStartingWith(directory.Path(), "save.db.unreadable-")) {
+  for (const auto& file : tests::FilesStartingWith(directory.path(), "save.db.unreadable-")) {
     if (!file.string().ends_with("-wal") && !file.string().ends_with("-shm")) kept = file;
   }
   ASSERT_FALSE(kept.empty());
@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableSaveTest, testing::ValuesIn(kUnreadabl
                          });
 
 TEST(UnreadableSaveFileTest, EarlierCopiesAreNeverOverwritten) {
-  tests::TempDirectory directory;
-  const auto file = directory.Path() / "save.db";
+  tests::TempFolder directory;
+  const auto file = directory.path() / "save.db";
   const char* previousTz = std::getenv("TZ");
   const std::string savedTz = previousTz ? previousTz : "";
   setenv("TZ", "UTC", 1);
@@ -128,8 +128,8 @@ TEST(UnreadableSaveFileTest, EarlierCopiesAreNeverOverwritten) {
   EXPECT_EQ(names, (std::vector<std::string>{"save.db.unreadable-20261223-120102",
                                              "save.db.unreadable-20261223-120102-2",
                                              "save.db.unreadable-20261223-120102-3"}));
-  EXPECT_EQ(tests::ReadBytes(directory.Path() / names[0]), "first");
-  EXPECT_EQ(tests::ReadBytes(directory.Path() / names[2]), "third");
+  EXPECT_EQ(tests::ReadBytes(directory.path() / names[0]), "first");
+  EXPECT_EQ(tests::ReadBytes(directory.path() / names[2]), "third");
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 

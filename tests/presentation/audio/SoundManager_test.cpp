@@ -5,6 +5,7 @@
 #include <string>
 
 #include "presentation/audio/AudioSceneFixture.h"
+#include "presentation/audio/SoundKeys.h"
 #include "presentation/audio/SoundTable.h"
 
 namespace tritile {
@@ -97,7 +98,7 @@ TEST_F(SoundManagerTest, EveryEffectKeyPlaysItsClipOnceWhetherSfxIsOnOrUnset) {
   for (const char* key : {"gameWin", "puzzleWin", "Coin", "", "combo1", "combo11"})
     SoundManager::PlaySound(world, key);
   EXPECT_THAT(effects().oneShots(), IsEmpty());
-  EXPECT_EQ(SoundManager::crushKey, "crush");
+  EXPECT_EQ(sounds::crush.key, "crush");
 }
 
 TEST_F(SoundManagerTest, EndKeysStopEffectsAndMusicThenPlayTheirClip) {

@@ -14,6 +14,7 @@
 #include "presentation/localization/LabelKeys.h"
 #include "presentation/localization/LanguageOverride.h"
 #include "presentation/localization/Localized.h"
+#include "support/TempFolder.h"
 
 namespace tritile {
 namespace {
@@ -157,11 +158,10 @@ TEST_F(LanguagesTest, ARowOutsideTheTablesWritesEnglish) {
 }
 
 TEST_F(LanguagesTest, MissingStringFilesAreLoggedAndShowEnglish) {
-  const std::filesystem::path empty = std::filesystem::temp_directory_path() / "tritile-no-strings";
-  std::filesystem::create_directories(empty);
+  const tests::TempFolder empty;
   const char* previous = std::getenv("TRITILE_DATA_DIR");
   const std::string saved = previous ? previous : "";
-  setenv("TRITILE_DATA_DIR", empty.c_str(), 1);
+  setenv("TRITILE_DATA_DIR", empty.path().c_str(), 1);
   Build("German");
   if (previous) setenv("TRITILE_DATA_DIR", saved.c_str(), 1); else unsetenv("TRITILE_DATA_DIR");
   world.Step(frame);

@@ -11,13 +11,12 @@
 
 namespace tests {
 
-// A fresh folder under the system temp directory, removed with its content
-// when the test ends.
+// A fresh folder under the system temp directory, removed with everything
+// in it when the test ends.
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tritile-services-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "tritile-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
       throw std::system_error(errno, std::generic_category(), "mkdtemp");
     }
