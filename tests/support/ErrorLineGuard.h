@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/MemoryDebugLog.h"
+
+namespace tests {
+
+// Fails the running test on every "[Error] " line of the log that the test
+// did not say it expects. A fixture keeps one beside its services, so a
+// component that reports a broken wire or a bad data line cannot go
+// unnoticed in a test that otherwise passes.
+class ErrorLineGuard {
+ public:
+  explicit ErrorLineGuard(const tritile::platform::MemoryDebugLog& log) : log_(log) {}
+  ErrorLineGuard(const ErrorLineGuard&) = delete;
+  ErrorLineGuard& operator=(const ErrorLineGuard&) = delete;
+  ~ErrorLineGuard() { Check(); }
+
+  // An error line holding this text is part of what the test checks.
+  void Expect(std::string fragment) { expected_.push_back(std::move(fragment)); }
+
+  // Reports the unexpected error lines written so far, once each.
+  void Check() {
+    const auto& lines = log_.lines();
+    if (checked_ > lines.size()) checked_ = 0;  // the log was cleared
+    for (; checked_ < lines.size(); ++checked_) {
+      const std::string& line = lines[checked_];
+      if (!std::string_view(line).starts_with("[Error] ") || Expected(line)) continue;
+      ADD_FAILURE() << "unexpected error line: " << line;
+    }
+  }
+
+ private:
+  bool Expected(const std::string& line) const {
+    for (const std::string& fragment : expected_) {
+      if (line.find(fragment) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  const tritile::platform::MemoryDebugLog& log_;
+  std::vector<std::string> expected_;
+  std::size_t checked_ = 0;
+};
+
+}  // namespace tests
