@@ -9,14 +9,10 @@
 #include "level/GameManager.h"
 #include "level/LevelSounds.h"
 #include "level/TileClick.h"
+#include "level/TileTags.h"
 #include "level/Timer.h"
 
 namespace tritile {
-
-namespace {
-constexpr const char* kFanBombTag = "GameFanBombTile";
-constexpr const char* kLightningTag = "GameLightningTile";
-}  // namespace
 
 void Hand::Awake() {
   if (world().services().clock) lastTileClickTime = world().services().clock->UtcTime();
@@ -96,7 +92,7 @@ void Hand::SearchAndCleanSlots() {
   }
   for (int k = found; k < found + 3; ++k) arrived[static_cast<std::size_t>(k)]->RunCrushAnim("normal");
 
-  if (tag == kLightningTag) {
+  if (tag == kLightningTileTag) {
     PlayLevelSound(world(), "lightningCharge");
     if (gameManagerScript) gameManagerScript->gameState = GameState::lockClick;
   } else {
@@ -137,7 +133,7 @@ void Hand::CheckTileGroupCrush(TileClick& tile) {
                             [&](const auto& e) { return e.first == tag; });
   if (entry == tilesCrushGroupsOfThree.end()) {
     tilesCrushGroupsOfThree.emplace_back(tag, 1);
-    if (tag == kFanBombTag && onFanBombGroup) onFanBombGroup();
+    if (tag == kFanBombTileTag && onFanBombGroup) onFanBombGroup();
     return;
   }
   if (++entry->second < 3) return;

@@ -16,6 +16,7 @@
 #include "level/LevelTexts.h"
 #include "level/TileClick.h"
 #include "level/TileFactory.h"
+#include "level/TileTags.h"
 #include "level/TilePlacement.h"
 #include "level/UnlockQueries.h"
 
@@ -333,7 +334,7 @@ void LevelGenerator::PrepareTheTiles() {
     tile->gameManagerScript = gameManagerScript;
     engine::GameObject* face = object.GetChild(0);
     engine::GameObject* brick = face ? face->GetChild(3) : nullptr;
-    if (brick && brick->activeSelf() && brick->CompareTag(TileFactory::kGoldBrickMarkerTag)) {
+    if (brick && brick->activeSelf() && brick->CompareTag(kGoldBrickMarkerTag)) {
       tile->isGoldBrick = true;
       tile->goldBrickPieceCount = 4;
     }

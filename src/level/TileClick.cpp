@@ -12,6 +12,7 @@
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/LevelSounds.h"
+#include "level/TileTags.h"
 #include "presentation/audio/AudioSettings.h"
 
 namespace tritile {
@@ -24,8 +25,6 @@ constexpr int kBombChild = 2;
 constexpr const char* kNormalFace = "tile/face";
 constexpr const char* kQuestionFace = "tile/questionFace";
 constexpr const char* kQuestionPicture = "tile/question";
-constexpr const char* kFanBombTag = "GameFanBombTile";
-constexpr const char* kLightningTag = "GameLightningTile";
 constexpr const char* kBombTickingClip = "Sfx/bomb_ticking";
 constexpr int kBombFuseChild = 2;
 }  // namespace
@@ -264,7 +263,7 @@ void TileClick::RunCrushAnim(const std::string& crushType) {
 
 void TileClick::CrushEndAnimEvent() {
   if (handScript) handScript->CheckTileGroupCrush(*this);
-  if (handScript && handScript->onFanBombTileCrushed && gameObject().CompareTag(kFanBombTag)) {
+  if (handScript && handScript->onFanBombTileCrushed && gameObject().CompareTag(kFanBombTileTag)) {
     handScript->onFanBombTileCrushed(gameObject());
   }
   if (gameManagerScript && gameManagerScript->gameState == GameState::lockClick) {
@@ -275,7 +274,7 @@ void TileClick::CrushEndAnimEvent() {
 }
 
 void TileClick::LightningAnimMiddle() {
-  if (!gameObject().CompareTag(kLightningTag)) return;
+  if (!gameObject().CompareTag(kLightningTileTag)) return;
   if (handScript && handScript->onLightningAnimMiddle) handScript->onLightningAnimMiddle();
 }
 

@@ -72,7 +72,7 @@ GameObject& BuildTile(engine::World& world, GameObject* parent, const std::strin
   GameObject& brick = Child(world, face, "GoldBrick", {124, 124});
   AddImage(brick, "tile/goldBrick");
   if (goldBrick) {
-    brick.SetTag(TileFactory::kGoldBrickMarkerTag);
+    brick.SetTag(kGoldBrickMarkerTag);
   } else {
     brick.SetActive(false);
   }
@@ -96,9 +96,9 @@ engine::Prefab TileFactory::Tile(std::string tag, std::string pictureSprite) {
           }};
 }
 
-engine::Prefab TileFactory::FanBombTile() { return Tile(kFanBombTag, "tile/fanBomb"); }
+engine::Prefab TileFactory::FanBombTile() { return Tile(kFanBombTileTag, "tile/fanBomb"); }
 
-engine::Prefab TileFactory::LightningTile() { return Tile(kLightningTag, "tile/lightning"); }
+engine::Prefab TileFactory::LightningTile() { return Tile(kLightningTileTag, "tile/lightning"); }
 
 engine::Prefab TileFactory::GoldBrickTile(std::string tag, std::string pictureSprite) {
   return {tag, [tag, pictureSprite](engine::World& w, GameObject* parent) -> GameObject& {

@@ -5,6 +5,7 @@
 
 #include "engine/Prefab.h"
 #include "engine/animation/AnimatorController.h"
+#include "level/TileTags.h"
 
 namespace tritile {
 
@@ -24,9 +25,6 @@ class TileFactory {
   // A tile covers the corners of the offset tiles below it (offset by 64 and
   // 61) and never touches its neighbours on its own layer (pitch 128).
   static constexpr float kTriggerSize = 120.0f;
-  static constexpr const char* kFanBombTag = "GameFanBombTile";
-  static constexpr const char* kLightningTag = "GameLightningTile";
-  static constexpr const char* kGoldBrickMarkerTag = "TileGrandChildGoldBrick";
 
   // A tile of one picture.
   static engine::Prefab Tile(std::string tag, std::string pictureSprite);

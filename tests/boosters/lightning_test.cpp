@@ -8,7 +8,7 @@
 #include "MiniBoard.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/LineEffect.h"
-#include "level/TileFactory.h"
+#include "level/TileTags.h"
 
 namespace tritile::testing {
 namespace {
@@ -46,7 +46,7 @@ std::vector<std::string> TwoPictures(const LevelScene& s) {
   std::vector<std::string> tags;
   for (TileClick* tile : s.Tiles()) {
     const std::string& tag = tile->gameObject().tag();
-    if (tag == TileFactory::kLightningTag || tag == TileFactory::kFanBombTag) continue;
+    if (tag == kLightningTileTag || tag == kFanBombTileTag) continue;
     if (std::find(tags.begin(), tags.end(), tag) == tags.end() && s.Tiles(tag).size() >= 3) tags.push_back(tag);
     if (tags.size() == 2) break;
   }
@@ -77,7 +77,7 @@ TEST(LightningStrike, StarStarMoonTakesOneStarAndTwoMoonsFromTheBoard) {
   const bool freeMoon = !s.FreeTiles(moon).empty();
   const std::size_t before = s.Tiles().size();
 
-  std::vector<TileClick*> lightning = s.Tiles(TileFactory::kLightningTag);
+  std::vector<TileClick*> lightning = s.Tiles(kLightningTileTag);
   ASSERT_EQ(lightning.size(), 3u);
   for (TileClick* tile : lightning) tile->SendTileToSlot();
   ASSERT_TRUE(s.StepUntil([&] { return s.game().gameState == GameState::lockClick; }));
@@ -130,7 +130,7 @@ TEST(LightningStrike, OnAnEmptyBarCrushesAGroupFromTheBoard) {
   s.Load(61);
   s.game().SetGameStateToPlaying();
   const std::size_t before = s.Tiles().size();
-  for (TileClick* tile : s.Tiles(TileFactory::kLightningTag)) tile->SendTileToSlot();
+  for (TileClick* tile : s.Tiles(kLightningTileTag)) tile->SendTileToSlot();
   ASSERT_TRUE(s.StepUntil([&] { return s.special().isLightningShowing; }));
 
   std::vector<engine::Handle<TileClick>> struck(s.special().targetTiles.begin(), s.special().targetTiles.begin() + 3);

@@ -10,7 +10,7 @@
 #include "level/LevelEndPanels.h"
 #include "level/LevelGenerator.h"
 #include "level/TileClick.h"
-#include "level/TileFactory.h"
+#include "level/TileTags.h"
 #include "level/play/LevelPlayFixture.h"
 #include "level/play/PinnedRandom.h"
 
@@ -74,7 +74,7 @@ TEST(LevelGeneratorPool, SpecialTilesFirstThenTriplesOfTheFirstPicturesFilledUpW
 
   const std::vector<std::string> pool = PoolNames(generator);
   ASSERT_EQ(pool.size(), 27u);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(pool[static_cast<std::size_t>(i)], TileFactory::kFanBombTag);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(pool[static_cast<std::size_t>(i)], kFanBombTileTag);
   std::set<std::string> firstSix;
   for (int k = 0; k < 6; ++k) {
     firstSix.insert(Picture(generator, k));

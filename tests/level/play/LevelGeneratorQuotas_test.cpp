@@ -8,7 +8,7 @@
 #include "level/GameManager.h"
 #include "level/LevelGenerator.h"
 #include "level/TileClick.h"
-#include "level/TileFactory.h"
+#include "level/TileTags.h"
 #include "level/play/LevelPlayFixture.h"
 #include "level/play/PinnedRandom.h"
 
@@ -30,8 +30,8 @@ Built CountOnTheBoard(const LevelPlay& play) {
   Built b;
   for (TileClick* tile : play.Tiles()) {
     const std::string& tag = tile->gameObject().tag();
-    b.fans += tag == TileFactory::kFanBombTag;
-    b.lightning += tag == TileFactory::kLightningTag;
+    b.fans += tag == kFanBombTileTag;
+    b.lightning += tag == kLightningTileTag;
     b.coins += tile->HasCoin();
     b.bombs += tile->CheckTileHasBomb();
     b.questions += tile->isQuestionTile;
