@@ -164,10 +164,6 @@ void GameManager::ReloadCurrentLevelBtnClicked() {
 
 void GameManager::LoadNextLevel() { world().LoadScene("GameScene"); }
 
-void GameManager::LoadBonusLevel() {
-  if (!world().LoadScene("BonusScene")) world().Log("The bonus level is not available.");
-}
-
 void GameManager::LoadHomeScene(int homePageId) {
   PlaySound("button");
   GlobalVariables& g = globals();

@@ -31,8 +31,6 @@ class GameManager : public engine::Component {
   bool isShuffling = false;
   std::string quitLevelType;
 
-  engine::Handle<engine::GameObject> winContainer;
-  engine::Handle<engine::GameObject> loseContainer;
   engine::Handle<engine::Text> loseContainerText;
   engine::Handle<LevelEndPanels> gamePopupManagerScript;
   engine::Handle<engine::GameObject> bombExplodeAnim;
@@ -63,7 +61,6 @@ class GameManager : public engine::Component {
   void ReloadCurrentLevel();
   void ReloadCurrentLevelBtnClicked();
   void LoadNextLevel();
-  void LoadBonusLevel();
   void LoadHomeScene(int homePageId);
   void QuitLevelBtnsClicked(const std::string& type);
   void QuitLevelPopupConfirmBtnClicked();

@@ -161,10 +161,6 @@ void Hand::CollectCrushedTilesCoins() {
   slotIndexForCoins.clear();
 }
 
-void Hand::GetSlotIndexOfCoins(TileClick& tile, int tileIndex) {
-  if (tile.HasCoin()) slotIndexForCoins.push_back(tileIndex);
-}
-
 bool Hand::UndoLastTile() {
   CleanLastInsertTiles();
   if (lastInsertTiles.empty() || !lastInsertTiles.back()) return false;

@@ -63,7 +63,6 @@ class Hand : public engine::Component {
   void UndoLastThreeTiles();
   void CleanLastInsertTiles();
   void CollectCrushedTilesCoins();
-  void GetSlotIndexOfCoins(TileClick& tile, int tileIndex);
   void RunComboAnim(int index);
   void ResetComboAnim();
   // The tag the fan bomb aims at: the first with 3 or more, else 2, else 1.

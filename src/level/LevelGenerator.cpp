@@ -16,7 +16,6 @@
 #include "level/LevelTexts.h"
 #include "level/TileClick.h"
 #include "level/TileFactory.h"
-#include "level/TileTags.h"
 #include "level/TilePlacement.h"
 #include "level/UnlockQueries.h"
 
@@ -332,12 +331,6 @@ void LevelGenerator::PrepareTheTiles() {
     TileClick* tile = object.GetComponent<TileClick>();
     tile->handScript = handScript;
     tile->gameManagerScript = gameManagerScript;
-    engine::GameObject* face = object.GetChild(0);
-    engine::GameObject* brick = face ? face->GetChild(3) : nullptr;
-    if (brick && brick->activeSelf() && brick->CompareTag(kGoldBrickMarkerTag)) {
-      tile->isGoldBrick = true;
-      tile->goldBrickPieceCount = 4;
-    }
     allTiles.emplace_back(tile);
   }
 

@@ -278,10 +278,6 @@ void TileClick::LightningAnimMiddle() {
   if (handScript && handScript->onLightningAnimMiddle) handScript->onLightningAnimMiddle();
 }
 
-bool TileClick::NotQualifyForHint() const {
-  return currentState != TileState::origin || isTargeted;
-}
-
 // --- Question skin ----------------------------------------------------------
 
 void TileClick::AddQuestionFlipSmoke() {

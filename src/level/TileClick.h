@@ -66,10 +66,6 @@ class TileClick : public engine::Component,
   bool isQuestionTile = false;
   std::string originTileImg;
 
-  // Gold brick.
-  bool isGoldBrick = false;
-  int goldBrickPieceCount = 0;
-
   void Tap();
   void SendTileToSlot();
   void MoveTile(engine::Vec2 localPosition, MoveType type);
@@ -78,7 +74,6 @@ class TileClick : public engine::Component,
   void CrushEndAnimEvent();
   // The middle of a lightning tile's crush: the strike starts.
   void LightningAnimMiddle();
-  bool NotQualifyForHint() const;
   void EnableTile();
   void DisalbeTile();
 

@@ -317,8 +317,6 @@ void BuildGameScene(engine::World& world) {
   game.handScript = hand;
   game.timerScript = timer;
   game.gamePopupManagerScript = endPanels;
-  game.winContainer = win;
-  game.loseContainer = lose;
   game.bombExplodeAnim = explosion.gameObject();
   game.catRunAnim = catRun.gameObject();
   hand.timerScript = timer;
