@@ -47,14 +47,26 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  gameState = GameState::loading;
+  SetState(GameState::loading);
   isShuffling = false;
   levelTilesCount = static_cast<int>(allActiveTiles.size());
 }
 
+void GameManager::SetState(GameState next) { gameState = next; }
+
 void GameManager::SetGameStateToPlaying() {
-  gameState = GameState::playing;
+  SetState(GameState::playing);
   ResumeLevelMusic(world());
+}
+
+void GameManager::LevelLoaded() { SetState(GameState::loaded); }
+
+void GameManager::LockClicksForLightning() { SetState(GameState::lockClick); }
+
+void GameManager::LightningCrushEnded() {
+  if (gameState != GameState::lockClick) return;
+  PlaySound("crush");
+  SetState(GameState::playing);
 }
 
 int GameManager::CauculateRemainingTilesCount() const {
@@ -72,7 +84,7 @@ void GameManager::CheckGameWin() {
 }
 
 void GameManager::GameWin() {
-  gameState = GameState::success;
+  SetState(GameState::success);
   save().SetInt("CurrentLevelLostTimes", 0);
   int level = save().GetInt("CurrentLevel", 1);
   if (!IsCatFrameLevel(level)) {
@@ -96,12 +108,12 @@ void GameManager::ShowGameWinPopup(int currentLevel) {
 }
 
 void GameManager::GameLoseWithSlotFull() {
-  gameState = GameState::fail;
+  SetState(GameState::fail);
   GameLose("fail");
 }
 
 void GameManager::GameLoseWithBombExplode() {
-  gameState = GameState::explode;
+  SetState(GameState::explode);
   if (bombExplodeAnim) bombExplodeAnim->SetActive(true);
   Invoke([this] {
     if (bombExplodeAnim) bombExplodeAnim->SetActive(false);
@@ -132,7 +144,7 @@ void GameManager::GameLose(const std::string& loseType) {
 
 void GameManager::Revive() {
   if (gameState == GameState::fail) {
-    gameState = GameState::reviveFromSlotsFull;
+    SetState(GameState::reviveFromSlotsFull);
     Invoke([this] {
       if (handScript) handScript->UndoLastThreeTiles();
       Invoke([this] {
@@ -140,7 +152,7 @@ void GameManager::Revive() {
       }, 0.4f);
     }, 0.7f);
   } else if (gameState == GameState::explode) {
-    gameState = GameState::reviveFromExplode;
+    SetState(GameState::reviveFromExplode);
   }
 }
 

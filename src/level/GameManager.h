@@ -27,6 +27,7 @@ class GameManager : public engine::Component {
  public:
   std::vector<engine::Handle<TileClick>> allActiveTiles;
   int levelTilesCount = 0;
+  // Read by every component of the level; only this class changes it.
   GameState gameState = GameState::loading;
   bool isShuffling = false;
   std::string quitLevelType;
@@ -46,6 +47,12 @@ class GameManager : public engine::Component {
   std::vector<engine::Handle<engine::GameObject>> TileLayers;
 
   void SetGameStateToPlaying();
+  // The layers have flown in; the level waits for the first move.
+  void LevelLoaded();
+  // A lightning group began its crush: taps wait for the strike.
+  void LockClicksForLightning();
+  // A crush ended; if it was the lightning's, play goes on.
+  void LightningCrushEnded();
   void CheckGameWin();
   int CauculateRemainingTilesCount() const;
   void GameWin();
@@ -89,6 +96,7 @@ class GameManager : public engine::Component {
   void Start() override;
 
  private:
+  void SetState(GameState next);
   SaveStore& save() const;
   GlobalVariables& globals() const;
   void PlaySound(const std::string& key) const;

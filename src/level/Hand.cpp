@@ -94,7 +94,7 @@ void Hand::SearchAndCleanSlots() {
 
   if (tag == kLightningTileTag) {
     PlayLevelSound(world(), "lightningCharge");
-    if (gameManagerScript) gameManagerScript->gameState = GameState::lockClick;
+    if (gameManagerScript) gameManagerScript->LockClicksForLightning();
   } else {
     PlayLevelSound(world(), "crush");
   }

@@ -408,7 +408,7 @@ void LevelGenerator::FlyIn(float dt) {
 }
 
 void LevelGenerator::GameIsLoaded() {
-  if (gameManagerScript) gameManagerScript->gameState = GameState::loaded;
+  if (gameManagerScript) gameManagerScript->LevelLoaded();
 }
 
 void LevelGenerator::DescribeFields(nlohmann::ordered_json& fields) const {

@@ -266,10 +266,7 @@ void TileClick::CrushEndAnimEvent() {
   if (handScript && handScript->onFanBombTileCrushed && gameObject().CompareTag(kFanBombTileTag)) {
     handScript->onFanBombTileCrushed(gameObject());
   }
-  if (gameManagerScript && gameManagerScript->gameState == GameState::lockClick) {
-    PlayLevelSound(world(), "crush");
-    gameManagerScript->gameState = GameState::playing;
-  }
+  if (gameManagerScript) gameManagerScript->LightningCrushEnded();
   world().Destroy(&gameObject());
 }
 
