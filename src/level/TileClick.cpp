@@ -182,8 +182,7 @@ void TileClick::SendTileToSlot() {
     return;
   }
   UpdateOriginSiblingData();
-  gameObject().SetParent(hand.tilesInSlotContainer.get(), true);
-  gameObject().SetSiblingIndex(slot->GetSiblingIndex());
+  hand.PutInBar(*this);
   MoveTile(slot->localPosition(), MoveType::toSlot);
   hand.UpdateTilePositions();
 }
@@ -192,6 +191,7 @@ void TileClick::MoveTile(engine::Vec2 localPosition, MoveType type) {
   targetPosition = localPosition;
   moveType = type;
   currentState = TileState::lerping;
+  if (handScript) handScript->SetTileArrived(*this, false);
 }
 
 void TileClick::UpdateOriginSiblingData() {
@@ -233,6 +233,7 @@ void TileClick::Move(float dt) {
   if (animator) animator->SetBool("IsFlying", false);
   if (moveType == MoveType::toSlot) {
     currentState = TileState::inSlot;
+    if (handScript) handScript->SetTileArrived(*this, true);
     if (isQuestionTile) {
       if (animator) {
         animator->SetEnabled(true);
@@ -251,6 +252,7 @@ void TileClick::Move(float dt) {
 
 void TileClick::RunCrushAnim(const std::string& crushType) {
   isCrushing = true;
+  if (handScript) handScript->TakeOutOfBar(*this);
   if (handScript && handScript->tilesToDestoryContainer) {
     gameObject().SetParent(handScript->tilesToDestoryContainer.get(), true);
   }
