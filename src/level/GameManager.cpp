@@ -1,7 +1,6 @@
 #include "level/GameManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "engine/World.h"
@@ -24,13 +23,6 @@ namespace {
 bool IsCatFrameLevel(int level) {
   const auto& levels = GlobalVariables::catFrameLevels;
   return std::find(levels.begin(), levels.end(), level) != levels.end();
-}
-
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 }  // namespace
@@ -218,62 +210,6 @@ void GameManager::DisableCatFrameCover() {
   if (!IsCatFrameLevel(save().GetInt("CurrentLevel", 1))) return;
   for (auto& cover : catFrameCovers) {
     if (cover) cover->SetActive(false);
-  }
-}
-
-// --- Debug buttons ----------------------------------------------------------
-
-void GameManager::NextLevelButton() {
-  int current = save().GetInt("CurrentLevel", 1);
-  save().SetInt("Level" + std::to_string(current) + "Stars", 3);
-  IncreaseCurrentLevel();
-  world().LoadScene("GameScene");
-}
-
-void GameManager::PreviousLevelButton() {
-  save().SetInt("CurrentLevel", std::max(save().GetInt("CurrentLevel", 1) - 1, 1));
-  world().LoadScene("GameScene");
-}
-
-void GameManager::GoButtonClicked() {
-  auto parsed = ParseInt(inputLevel);
-  if (!parsed) return;
-  int level = std::clamp(*parsed, 1, GlobalVariables::maxLevel);
-  SaveStore& s = save();
-  s.SetInt("CurrentLevel", level);
-  if (s.GetInt("HighestLevel") < level) s.SetInt("HighestLevel", level);
-  RefreshUnlocksForLevel(world(), level);
-  for (int n = 1; n < level; ++n) s.SetInt("Level" + std::to_string(n) + "Stars", 3);
-  world().LoadScene("GameScene");
-}
-
-void GameManager::ClearButtonClicked() { save().DeleteAll(); }
-
-void GameManager::levelDifficultyBtnClicked() {
-  auto parsed = ParseInt(levelDifficultyInput);
-  if (!parsed) return;
-  world().Log("tileTypes input: " + std::to_string(*parsed));
-  globals().tempLevelTileTypes = *parsed < 3 ? 2 : *parsed;
-}
-
-void GameManager::AddCoinsBtnClicked() {
-  PlaySound("coin");
-  save().SetInt("PawCoinCount", 999);
-  save().SetInt("Coins", 9900);
-}
-
-void GameManager::WinButtonClicked() {
-  GlobalVariables& g = globals();
-  if (g.goldBrickCount > 0) g.goldBrickLevelGain = g.goldBrickCount;
-  GameWin();
-}
-
-void GameManager::RemoveTileLayer() {
-  for (auto& layer : TileLayers) {
-    if (layer && layer->childCount() > 0 && layer->activeSelf()) {
-      layer->SetActive(false);
-      return;
-    }
   }
 }
 

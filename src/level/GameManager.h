@@ -41,10 +41,6 @@ class GameManager : public engine::Component {
   engine::Handle<Hand> handScript;
   engine::Handle<Timer> timerScript;
   engine::Handle<Languages> languagesScript;
-  // Debug inputs (the debug panel's text fields).
-  std::string inputLevel;
-  std::string levelDifficultyInput;
-  std::vector<engine::Handle<engine::GameObject>> TileLayers;
 
   void SetGameStateToPlaying();
   // The layers have flown in; the level waits for the first move.
@@ -77,16 +73,6 @@ class GameManager : public engine::Component {
   void RemoveActiveTile(const TileClick& tile);
   // The completion percent of the level, in whole percent.
   int CompletionPercent() const;
-
-  // Debug buttons of the level scene.
-  void NextLevelButton();
-  void PreviousLevelButton();
-  void GoButtonClicked();
-  void ClearButtonClicked();
-  void levelDifficultyBtnClicked();
-  void AddCoinsBtnClicked();
-  void WinButtonClicked();
-  void RemoveTileLayer();
 
   std::string TypeName() const override { return "GameManager"; }
   void DescribeFields(nlohmann::ordered_json& fields) const override;

@@ -19,6 +19,7 @@
 #include "presentation/tips/TipBanner.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
+#include "level/LevelDebugPanel.h"
 #include "level/LevelEndPanels.h"
 #include "level/LevelGenerator.h"
 #include "level/LevelMaps.h"
@@ -155,7 +156,6 @@ void BuildGameScene(engine::World& world) {
   for (int i = 0; i < LevelGenerator::kLayerCount; ++i) {
     GameObject& layer = kit.Object("Layer" + std::to_string(i + 1), board);
     generator.tilesContainers[static_cast<std::size_t>(i)] = layer;
-    game.TileLayers.emplace_back(layer);
   }
   generator.tilePool = pool;
 
@@ -336,19 +336,22 @@ void BuildGameScene(engine::World& world) {
 
   if (options && options->debug) {
     GameObject& debug = kit.Object("DebugPanel", canvas, {0, -860}, {1080, 120});
-    engine::Handle<GameManager> gm(game);
+    auto& panel = debug.AddComponent<LevelDebugPanel>();
+    panel.gameManagerScript = game;
+    panel.TileLayers.assign(generator.tilesContainers.begin(), generator.tilesContainers.end());
+    engine::Handle<LevelDebugPanel> debugPanel(panel);
     float x = -450;
     auto add = [&](const char* name, const char* label, std::function<void()> fn) {
       kit.Button(name, debug, "ui/buttonSmall", label, {x, 0}, {140, 80}, std::move(fn));
       x += 150;
     };
-    add("NextLevelButton", "Next", [gm] { if (gm) gm->NextLevelButton(); });
-    add("PreviousLevelButton", "Prev", [gm] { if (gm) gm->PreviousLevelButton(); });
-    add("WinButton", "Win", [gm] { if (gm) gm->WinButtonClicked(); });
-    add("AddCoinsButton", "Coins", [gm] { if (gm) gm->AddCoinsBtnClicked(); });
-    add("RemoveTileLayerButton", "Layer", [gm] { if (gm) gm->RemoveTileLayer(); });
-    add("ClearButton", "Clear", [gm] { if (gm) gm->ClearButtonClicked(); });
-    add("GoButton", "Go", [gm] { if (gm) gm->GoButtonClicked(); });
+    add("NextLevelButton", "Next", [debugPanel] { if (debugPanel) debugPanel->NextLevelButton(); });
+    add("PreviousLevelButton", "Prev", [debugPanel] { if (debugPanel) debugPanel->PreviousLevelButton(); });
+    add("WinButton", "Win", [debugPanel] { if (debugPanel) debugPanel->WinButtonClicked(); });
+    add("AddCoinsButton", "Coins", [debugPanel] { if (debugPanel) debugPanel->AddCoinsBtnClicked(); });
+    add("RemoveTileLayerButton", "Layer", [debugPanel] { if (debugPanel) debugPanel->RemoveTileLayer(); });
+    add("ClearButton", "Clear", [debugPanel] { if (debugPanel) debugPanel->ClearButtonClicked(); });
+    add("GoButton", "Go", [debugPanel] { if (debugPanel) debugPanel->GoButtonClicked(); });
   }
 
   // Last, so it shows above every popup.

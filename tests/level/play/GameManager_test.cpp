@@ -6,6 +6,7 @@
 #include "engine/input/PointerInput.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
+#include "level/LevelDebugPanel.h"
 #include "level/LevelEndPanels.h"
 #include "level/TileClick.h"
 #include "level/Timer.h"
@@ -169,7 +170,7 @@ TEST(GameManagerLevels, ARestartIsAReplayAndTheNextLevelIsNot) {
   EXPECT_EQ(play.save().GetInt("CurrentLevel"), 6);
   EXPECT_FALSE(play.Tiles().empty()) << "built again";
 
-  play.game().WinButtonClicked();
+  play.debugPanel().WinButtonClicked();
   play.Step();
   PressButton(play, "Canvas/WinPanel/Panel/ContinueButton");
   EXPECT_EQ(play.world.activeSceneName(), "HomeScene");

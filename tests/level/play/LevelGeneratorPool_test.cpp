@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "level/GameManager.h"
+#include "level/LevelDebugPanel.h"
 #include "level/LevelEndPanels.h"
 #include "level/LevelGenerator.h"
 #include "level/TileClick.h"
@@ -162,7 +163,7 @@ TEST(LevelGeneratorInput, AStoredLevelNumberOutOfRangeOrOfTheWrongKindIsCapped) 
 
     // Win it and go on: the stars belong to the level played, and the next
     // level follows it.
-    play.game().WinButtonClicked();
+    play.debugPanel().WinButtonClicked();
     play.Step();
     EXPECT_GT(play.save().GetInt("Level" + std::to_string(c.played) + "Stars"), 0);
     play.panels().NextLevelClicked();

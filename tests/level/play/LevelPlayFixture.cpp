@@ -10,6 +10,7 @@
 #include "foundation/FirstStartValues.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
+#include "level/LevelDebugPanel.h"
 #include "level/LevelEndPanels.h"
 #include "level/LevelGenerator.h"
 #include "level/LevelMaps.h"
@@ -111,6 +112,14 @@ Hand& LevelPlay::hand() const { return ComponentAt<Hand>(world, "Canvas/SlotBar"
 Timer& LevelPlay::timer() const { return ComponentAt<Timer>(world, "Canvas/TopBar/StarTimer"); }
 LevelEndPanels& LevelPlay::panels() const {
   return ComponentAt<LevelEndPanels>(world, "Canvas/EndPanels");
+}
+
+LevelDebugPanel& LevelPlay::debugPanel() const {
+  GameManager& controller = game();
+  if (auto* panel = controller.gameObject().GetComponent<LevelDebugPanel>()) return *panel;
+  auto& panel = controller.gameObject().AddComponent<LevelDebugPanel>();
+  panel.gameManagerScript = controller;
+  return panel;
 }
 
 std::vector<TileClick*> LevelPlay::Tiles() const {

@@ -18,6 +18,7 @@
 namespace tritile {
 class GameManager;
 class Hand;
+class LevelDebugPanel;
 class LevelEndPanels;
 class LevelGenerator;
 class TileClick;
@@ -74,6 +75,9 @@ class LevelPlay {
   Hand& hand() const;
   Timer& timer() const;
   LevelEndPanels& panels() const;
+  // The debug buttons, on the level controller's object (the scene shows
+  // them only when the driver asks).
+  LevelDebugPanel& debugPanel() const;
 
   // The level's tiles not yet crushed.
   std::vector<TileClick*> Tiles() const;
