@@ -11,7 +11,8 @@ namespace tritile {
 
 // Builds the tile templates of main levels. Every tile has the same shape:
 //
-//   Tile            TileClick, Animator (off until tapped), BoxTrigger2D
+//   Tile            TileClick, TileBomb, QuestionSkin (wired to the parts
+//                   below), Animator (off until tapped), BoxTrigger2D
 //   └ Face          the face image
 //     ├ Picture     what the tile shows; the tile's tag names it
 //     ├ Coin        coin marker (hidden unless a coin tile)

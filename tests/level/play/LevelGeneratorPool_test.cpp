@@ -125,8 +125,8 @@ TEST(LevelGeneratorPool, CoinsThenBombsThenQuestionSkinsGoToTheFirstOrdinaryTile
     const std::string& tag = tile->gameObject().tag();
     if (tile->HasCoin()) coins.insert(tag);
     if (tile->CheckTileHasBomb()) bombs.insert(tag);
-    if (tile->isQuestionTile) questions.insert(tag);
-    EXPECT_LE(tile->HasCoin() + tile->CheckTileHasBomb() + tile->isQuestionTile, 1)
+    if (tile->IsQuestionTile()) questions.insert(tag);
+    EXPECT_LE(tile->HasCoin() + tile->CheckTileHasBomb() + tile->IsQuestionTile(), 1)
         << "one marker a tile";
   }
   const std::string p0 = Picture(generator, 0), p1 = Picture(generator, 1), p2 = Picture(generator, 2);

@@ -34,7 +34,7 @@ Built CountOnTheBoard(const LevelPlay& play) {
     b.lightning += tag == kLightningTileTag;
     b.coins += tile->HasCoin();
     b.bombs += tile->CheckTileHasBomb();
-    b.questions += tile->isQuestionTile;
+    b.questions += tile->IsQuestionTile();
   }
   return b;
 }
