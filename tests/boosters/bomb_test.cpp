@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "LevelScene.h"
+#include "BoosterScene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
@@ -12,7 +12,7 @@ namespace tritile::testing {
 namespace {
 
 // Level 5 introduces the tile bomb: one bomb.
-TileClick* BombTile(const LevelScene& s) {
+TileClick* BombTile(const BoosterScene& s) {
   for (TileClick* tile : s.Tiles()) {
     if (tile->tileBomb->bombState != BombState::nobomb) return tile;
   }
@@ -27,8 +27,8 @@ struct PanelCase {
 // The panel shows the whole number nearest to the time left, an exact half
 // going to the even neighbour, from 10 s on.
 TEST(TileBomb, PanelShowsTheNearestWholeSecondFromTenOn) {
-  LevelScene s;
-  s.Load(5);
+  BoosterScene s;
+  s.LoadAndWait(5);
   TileClick* bomb = BombTile(s);
   ASSERT_NE(bomb, nullptr);
   s.game().SetGameStateToPlaying();
@@ -50,8 +50,8 @@ TEST(TileBomb, PanelShowsTheNearestWholeSecondFromTenOn) {
 }
 
 TEST(TileBomb, ActivationLightsTheFuseAndTheGraphics) {
-  LevelScene s;
-  s.Load(5);
+  BoosterScene s;
+  s.LoadAndWait(5);
   TileClick* bomb = BombTile(s);
   ASSERT_NE(bomb, nullptr);
   EXPECT_EQ(bomb->tileBomb->bombState, BombState::inactivate);
@@ -66,8 +66,8 @@ TEST(TileBomb, ActivationLightsTheFuseAndTheGraphics) {
 }
 
 TEST(TileBomb, CountsOnlyWhilePlayingAndResumesAfterAFullBar) {
-  LevelScene s;
-  s.Load(5);
+  BoosterScene s;
+  s.LoadAndWait(5);
   TileClick* bomb = BombTile(s);
   ASSERT_NE(bomb, nullptr);
   s.game().SetGameStateToPlaying();
@@ -86,8 +86,8 @@ TEST(TileBomb, CountsOnlyWhilePlayingAndResumesAfterAFullBar) {
 }
 
 TEST(TileBomb, OneExplosionLosesTheLevelAndRemovesEveryOtherBomb) {
-  LevelScene s;
-  s.Load(5);
+  BoosterScene s;
+  s.LoadAndWait(5);
   TileClick* bomb = BombTile(s);
   ASSERT_NE(bomb, nullptr);
   TileClick* other = nullptr;

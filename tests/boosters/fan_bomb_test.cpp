@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelScene.h"
+#include "BoosterScene.h"
 #include "MiniBoard.h"
 #include "boosters/FlyingFanBomb.h"
 #include "level/TileTags.h"
@@ -76,8 +76,8 @@ std::vector<FlyingFanBomb*> Propellers(const engine::World& world) {
 
 // Level 11 is the first with fan bombs: three of them.
 TEST(FanBombFlight, ACrushedGroupSendsThreePropellersAtOnePicture) {
-  LevelScene s;
-  s.Load(11);
+  BoosterScene s;
+  s.LoadAndWait(11);
   s.game().SetGameStateToPlaying();
   std::vector<TileClick*> fans = s.Tiles(kFanBombTileTag);
   ASSERT_EQ(fans.size(), 3u);
@@ -102,8 +102,8 @@ TEST(FanBombFlight, ACrushedGroupSendsThreePropellersAtOnePicture) {
 }
 
 TEST(FanBombFlight, APropellerThatCrushesAFanBombTileLaunchesAnother) {
-  LevelScene s;
-  s.Load(11);
+  BoosterScene s;
+  s.LoadAndWait(11);
   s.game().SetGameStateToPlaying();
   std::vector<TileClick*> fans = s.Tiles(kFanBombTileTag);
   ASSERT_EQ(fans.size(), 3u);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelScene.h"
+#include "BoosterScene.h"
 #include "MiniBoard.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/LineEffect.h"
@@ -42,7 +42,7 @@ TEST_P(EmptyStrike, CleansUpAndLetsTheNextStrikeThrough) {
 INSTANTIATE_TEST_SUITE_P(BarHoldsATile, EmptyStrike, ::testing::Bool());
 
 // Two pictures with tiles to spare, neither special.
-std::vector<std::string> TwoPictures(const LevelScene& s) {
+std::vector<std::string> TwoPictures(const BoosterScene& s) {
   std::vector<std::string> tags;
   for (TileClick* tile : s.Tiles()) {
     const std::string& tag = tile->gameObject().tag();
@@ -53,7 +53,7 @@ std::vector<std::string> TwoPictures(const LevelScene& s) {
   return tags;
 }
 
-bool BarSettled(const LevelScene& s) {
+bool BarSettled(const BoosterScene& s) {
   for (TileClick* tile : s.hand().TilesInBar()) {
     if (tile->currentState != TileState::inSlot) return false;
   }
@@ -62,8 +62,8 @@ bool BarSettled(const LevelScene& s) {
 
 // Level 61 introduces the lightning tiles: three of them.
 TEST(LightningStrike, StarStarMoonTakesOneStarAndTwoMoonsFromTheBoard) {
-  LevelScene s;
-  s.Load(61);
+  BoosterScene s;
+  s.LoadAndWait(61);
   s.game().SetGameStateToPlaying();
   std::vector<std::string> tags = TwoPictures(s);
   ASSERT_EQ(tags.size(), 2u);
@@ -126,8 +126,8 @@ TEST(LightningStrike, StarStarMoonTakesOneStarAndTwoMoonsFromTheBoard) {
 }
 
 TEST(LightningStrike, OnAnEmptyBarCrushesAGroupFromTheBoard) {
-  LevelScene s;
-  s.Load(61);
+  BoosterScene s;
+  s.LoadAndWait(61);
   s.game().SetGameStateToPlaying();
   const std::size_t before = s.Tiles().size();
   for (TileClick* tile : s.Tiles(kLightningTileTag)) tile->SendTileToSlot();

@@ -9,7 +9,7 @@
 #include "level/Hand.h"
 #include "level/LevelEndPanels.h"
 #include "level/TileClick.h"
-#include "level/play/LevelPlayFixture.h"
+#include "support/LevelScene.h"
 
 namespace tritile::testing {
 namespace {
@@ -28,7 +28,7 @@ class SlotBar : public ::testing::Test {
     return play.hand().tileSlots.at(static_cast<std::size_t>(i))->localPosition();
   }
 
-  LevelPlay play;
+  LevelScene play;
   std::vector<std::string> tags;
 };
 

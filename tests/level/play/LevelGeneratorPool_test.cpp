@@ -12,7 +12,7 @@
 #include "level/LevelGenerator.h"
 #include "level/TileClick.h"
 #include "level/TileTags.h"
-#include "level/play/LevelPlayFixture.h"
+#include "support/LevelScene.h"
 #include "level/play/PinnedRandom.h"
 
 namespace tritile::testing {
@@ -38,7 +38,7 @@ TEST(LevelGeneratorPictureCount, FallsWithSpecialTilesAndLossesButNeverBelowTwo)
       {7, 3, 9, 3, 0, 4}, {4, 3, 0, 3, 4, 2}, {6, 3, 0, 3, 0, 4}, {5, 3, 0, 0, 2, 3},
       {5, 3, 0, 3, 0, 3}, {4, 3, 0, 3, 0, 2}, {3, 0, 0, 0, 0, 3}, {0, 0, 0, 0, 0, 2},
   };
-  LevelPlay play;
+  LevelScene play;
   play.Load(6);
   LevelGenerator& generator = play.generator();
   for (const Case& c : cases) {
@@ -53,7 +53,7 @@ TEST(LevelGeneratorPictureCount, FallsWithSpecialTilesAndLossesButNeverBelowTwo)
 }
 
 TEST(LevelGeneratorPictureCount, LossesInARowLeaveFewerPicturesOnTheBoard) {
-  LevelPlay play;
+  LevelScene play;
   play.UseTables(HandMadeTables().Level(12, GridLayout(30), 7));
   for (auto [losses, pictures] : {std::pair{0, 7}, {1, 7}, {2, 6}, {3, 6}, {4, 5}, {6, 5}}) {
     play.save().SetInt("CurrentLevelLostTimes", losses);
@@ -65,7 +65,7 @@ TEST(LevelGeneratorPictureCount, LossesInARowLeaveFewerPicturesOnTheBoard) {
 TEST(LevelGeneratorPool, SpecialTilesFirstThenTriplesOfTheFirstPicturesFilledUpWithTriples) {
   // 27 places, 3 fan bombs, 7 pictures less one for the fan bombs: 3 fan
   // bombs, 18 tiles of the first six pictures, then two more triples.
-  LevelPlay play;
+  LevelScene play;
   play.UseTables(HandMadeTables().Level(16, GridLayout(27), 7));
   PinnedRandom pinned = PinnedRandom::Percent(99);  // two coins
   play.world.services().random = &pinned;
@@ -110,7 +110,7 @@ TEST(LevelGeneratorPool, CoinsThenBombsThenQuestionSkinsGoToTheFirstOrdinaryTile
   // Level 44: one tile bomb and six question tiles; the high draw gives two
   // coins. Pool order: p0 p0 p0 p1 p1 p1 p2 p2 p2 ..., so the coins take two
   // copies of p0, the bomb the third, the question skins p1 and p2.
-  LevelPlay play;
+  LevelScene play;
   play.UseTables(HandMadeTables().Level(44, GridLayout(30), 5));
   PinnedRandom pinned = PinnedRandom::Percent(99);
   play.world.services().random = &pinned;
@@ -144,7 +144,7 @@ TEST(LevelGeneratorInput, AStoredLevelNumberOutOfRangeOrOfTheWrongKindIsCapped) 
   const Case cases[] = {{0, 1, 2},         {-5, 1, 2},          {INT_MIN, 1, 2},
                         {99999, 1599, 1599}, {INT_MAX, 1599, 1599}, {std::string("abc"), 1, 2},
                         {std::string(""), 1, 2}};
-  LevelPlay play;
+  LevelScene play;
   for (const Case& c : cases) {
     play.save().SetInt("Level" + std::to_string(c.played) + "Stars", 0);
     if (auto* n = std::get_if<int>(&c.stored)) {
@@ -186,7 +186,7 @@ TEST(LevelGeneratorInput, ABrokenLevelIsRefusedWithItsNumberAndNothingIsBuilt) {
       {GridLayout(9), 4},                   // 12 tiles for 9 places
       {GridLayout(48), 15},                 // more pictures than the theme has
   };
-  LevelPlay play;
+  LevelScene play;
   for (const Case& c : cases) {
     SCOPED_TRACE("layout \"" + c.layout + "\" with " + std::to_string(c.pictures) + " pictures");
     play.UseTables(HandMadeTables().Level(9, c.layout, c.pictures));
