@@ -36,6 +36,21 @@ std::optional<SlotBarTriple> SlotBarModel::FindTriple() const {
   return std::nullopt;
 }
 
+bool SlotBarModel::CompletesGroup(int id) const {
+  std::vector<std::size_t> arrived;
+  std::optional<std::size_t> self;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (!entries_[i].arrived) continue;
+    if (entries_[i].id == id) self = arrived.size();
+    arrived.push_back(i);
+  }
+  if (!self) return false;
+  const std::string& tag = entries_[arrived[*self]].tag;
+  int before = 0;
+  for (std::size_t k = *self; k > 0 && entries_[arrived[k - 1]].tag == tag; --k) ++before;
+  return before == 2;
+}
+
 bool SlotBarModel::IsLost(int slotCount) const {
   if (static_cast<int>(entries_.size()) != slotCount) return false;
   const bool allArrived =

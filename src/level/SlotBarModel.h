@@ -37,6 +37,9 @@ class SlotBarModel {
   void SetArrived(int id, bool arrived);
   // The first run of three equal tags among the arrived entries.
   std::optional<SlotBarTriple> FindTriple() const;
+  // Whether the arrived entry is the third of its picture in a row: it makes
+  // a group, rather than standing behind one that is already complete.
+  bool CompletesGroup(int id) const;
   // Every slot holds an arrived tile and none of them make a group.
   bool IsLost(int slotCount) const;
   // The entry leaves the bar (crushed or sent back); a tile whose crush

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tritile {
@@ -80,6 +81,21 @@ TEST(SlotBarModel, FindsTheFirstRunOfThreeArrivedEqualTiles) {
     if (!triple) continue;
     EXPECT_EQ(triple->firstArrived, c.firstArrived) << c.bar;
     EXPECT_EQ(triple->entries, c.entries) << c.bar;
+  }
+}
+
+TEST(SlotBarModel, OnlyTheThirdOfItsPictureInARowCompletesAGroup) {
+  // The last letter is the tile asked about (id = length of the line).
+  const std::vector<std::pair<const char*, bool>> cases = {
+      {"AAA", true},   {"BAAA", true},  {"AAAB", false}, {"A", false},
+      {"AA", false},   {"AAAA", false},  // behind a group already complete
+      {"AaA", false},  // one of the three is still flying
+      {"AAa", false},  // so is the tile itself
+  };
+  for (const auto& [line, completes] : cases) {
+    SlotBarModel bar = BarOf(line);
+    const int last = static_cast<int>(std::string(line).size());
+    EXPECT_EQ(bar.CompletesGroup(last), completes) << line;
   }
 }
 
