@@ -55,11 +55,11 @@ TEST(TileBomb, ActivationLightsTheFuseAndTheGraphics) {
   TileClick* bomb = BombTile(s);
   ASSERT_NE(bomb, nullptr);
   EXPECT_EQ(bomb->tileBomb->bombState, BombState::inactivate);
-  engine::GameObject* marker = bomb->BombMarker();
-  marker->GetChild(0)->GetComponent<engine::Image>()->SetColor(bomb->disableColor);
+  TileBomb& parts = *bomb->tileBomb;
+  parts.body->GetComponent<engine::Image>()->SetColor(bomb->disableColor);
   bomb->CheckAndActivateBomb();
-  EXPECT_EQ(marker->GetChild(0)->GetComponent<engine::Image>()->color(), bomb->enableColor);
-  engine::GameObject* spark = marker->GetChild(2)->FindChild("FuseSpark");
+  EXPECT_EQ(parts.body->GetComponent<engine::Image>()->color(), bomb->enableColor);
+  engine::GameObject* spark = parts.fuse->FindChild("FuseSpark");
   ASSERT_NE(spark, nullptr);
   EXPECT_EQ(spark->localPosition(), (engine::Vec2{27.6f, 0}));
   EXPECT_TRUE(spark->GetComponent<engine::ParticleEffect>()->isPlaying());
