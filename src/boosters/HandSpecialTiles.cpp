@@ -10,7 +10,7 @@
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/TileClick.h"
-#include "level/TileFactory.h"
+#include "level/TileTags.h"
 #include "presentation/audio/SoundManager.h"
 
 namespace tritile {
@@ -50,7 +50,7 @@ void HandSpecialTiles::SearchTargetTiles() {
   for (const auto& handle : handScript->gameManagerScript->allActiveTiles) {
     TileClick* tile = handle.get();
     if (!tile || !TileLookup::IsCandidate(*tile)) continue;
-    if (tile->gameObject().tag() == TileFactory::kLightningTag) continue;
+    if (tile->gameObject().tag() == kLightningTileTag) continue;
     candidates.push_back(tile);
     Count(counts, tile->gameObject().tag());
   }
@@ -207,7 +207,7 @@ std::vector<TileClick*> HandSpecialTiles::SortTilesAvailableByTag(const std::str
 
 void HandSpecialTiles::RunCrushByLightningTile(TileClick& targetTile) {
   if (targetTile.animator) targetTile.animator->SetEnabled(true);
-  const bool lightning = targetTile.gameObject().tag() == TileFactory::kLightningTag;
+  const bool lightning = targetTile.gameObject().tag() == kLightningTileTag;
   targetTile.RunCrushAnim(lightning ? "normal" : "electric");
 }
 

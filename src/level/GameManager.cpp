@@ -1,7 +1,6 @@
 #include "level/GameManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "engine/World.h"
@@ -26,13 +25,6 @@ bool IsCatFrameLevel(int level) {
   return std::find(levels.begin(), levels.end(), level) != levels.end();
 }
 
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 }  // namespace
 
 SaveStore& GameManager::save() const { return *world().Get<SaveStore>(); }
@@ -47,14 +39,26 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  gameState = GameState::loading;
+  SetState(GameState::loading);
   isShuffling = false;
   levelTilesCount = static_cast<int>(allActiveTiles.size());
 }
 
+void GameManager::SetState(GameState next) { gameState = next; }
+
 void GameManager::SetGameStateToPlaying() {
-  gameState = GameState::playing;
+  SetState(GameState::playing);
   ResumeLevelMusic(world());
+}
+
+void GameManager::LevelLoaded() { SetState(GameState::loaded); }
+
+void GameManager::LockClicksForLightning() { SetState(GameState::lockClick); }
+
+void GameManager::LightningCrushEnded() {
+  if (gameState != GameState::lockClick) return;
+  PlaySound("crush");
+  SetState(GameState::playing);
 }
 
 int GameManager::CauculateRemainingTilesCount() const {
@@ -72,7 +76,7 @@ void GameManager::CheckGameWin() {
 }
 
 void GameManager::GameWin() {
-  gameState = GameState::success;
+  SetState(GameState::success);
   save().SetInt("CurrentLevelLostTimes", 0);
   int level = save().GetInt("CurrentLevel", 1);
   if (!IsCatFrameLevel(level)) {
@@ -96,12 +100,12 @@ void GameManager::ShowGameWinPopup(int currentLevel) {
 }
 
 void GameManager::GameLoseWithSlotFull() {
-  gameState = GameState::fail;
+  SetState(GameState::fail);
   GameLose("fail");
 }
 
 void GameManager::GameLoseWithBombExplode() {
-  gameState = GameState::explode;
+  SetState(GameState::explode);
   if (bombExplodeAnim) bombExplodeAnim->SetActive(true);
   Invoke([this] {
     if (bombExplodeAnim) bombExplodeAnim->SetActive(false);
@@ -132,7 +136,7 @@ void GameManager::GameLose(const std::string& loseType) {
 
 void GameManager::Revive() {
   if (gameState == GameState::fail) {
-    gameState = GameState::reviveFromSlotsFull;
+    SetState(GameState::reviveFromSlotsFull);
     Invoke([this] {
       if (handScript) handScript->UndoLastThreeTiles();
       Invoke([this] {
@@ -140,7 +144,7 @@ void GameManager::Revive() {
       }, 0.4f);
     }, 0.7f);
   } else if (gameState == GameState::explode) {
-    gameState = GameState::reviveFromExplode;
+    SetState(GameState::reviveFromExplode);
   }
 }
 
@@ -163,10 +167,6 @@ void GameManager::ReloadCurrentLevelBtnClicked() {
 }
 
 void GameManager::LoadNextLevel() { world().LoadScene("GameScene"); }
-
-void GameManager::LoadBonusLevel() {
-  if (!world().LoadScene("BonusScene")) world().Log("The bonus level is not available.");
-}
 
 void GameManager::LoadHomeScene(int homePageId) {
   PlaySound("button");
@@ -210,62 +210,6 @@ void GameManager::DisableCatFrameCover() {
   if (!IsCatFrameLevel(save().GetInt("CurrentLevel", 1))) return;
   for (auto& cover : catFrameCovers) {
     if (cover) cover->SetActive(false);
-  }
-}
-
-// --- Debug buttons ----------------------------------------------------------
-
-void GameManager::NextLevelButton() {
-  int current = save().GetInt("CurrentLevel", 1);
-  save().SetInt("Level" + std::to_string(current) + "Stars", 3);
-  IncreaseCurrentLevel();
-  world().LoadScene("GameScene");
-}
-
-void GameManager::PreviousLevelButton() {
-  save().SetInt("CurrentLevel", std::max(save().GetInt("CurrentLevel", 1) - 1, 1));
-  world().LoadScene("GameScene");
-}
-
-void GameManager::GoButtonClicked() {
-  auto parsed = ParseInt(inputLevel);
-  if (!parsed) return;
-  int level = std::clamp(*parsed, 1, GlobalVariables::maxLevel);
-  SaveStore& s = save();
-  s.SetInt("CurrentLevel", level);
-  if (s.GetInt("HighestLevel") < level) s.SetInt("HighestLevel", level);
-  RefreshUnlocksForLevel(world(), level);
-  for (int n = 1; n < level; ++n) s.SetInt("Level" + std::to_string(n) + "Stars", 3);
-  world().LoadScene("GameScene");
-}
-
-void GameManager::ClearButtonClicked() { save().DeleteAll(); }
-
-void GameManager::levelDifficultyBtnClicked() {
-  auto parsed = ParseInt(levelDifficultyInput);
-  if (!parsed) return;
-  world().Log("tileTypes input: " + std::to_string(*parsed));
-  globals().tempLevelTileTypes = *parsed < 3 ? 2 : *parsed;
-}
-
-void GameManager::AddCoinsBtnClicked() {
-  PlaySound("coin");
-  save().SetInt("PawCoinCount", 999);
-  save().SetInt("Coins", 9900);
-}
-
-void GameManager::WinButtonClicked() {
-  GlobalVariables& g = globals();
-  if (g.goldBrickCount > 0) g.goldBrickLevelGain = g.goldBrickCount;
-  GameWin();
-}
-
-void GameManager::RemoveTileLayer() {
-  for (auto& layer : TileLayers) {
-    if (layer && layer->childCount() > 0 && layer->activeSelf()) {
-      layer->SetActive(false);
-      return;
-    }
   }
 }
 

@@ -27,12 +27,11 @@ class GameManager : public engine::Component {
  public:
   std::vector<engine::Handle<TileClick>> allActiveTiles;
   int levelTilesCount = 0;
+  // Read by every component of the level; only this class changes it.
   GameState gameState = GameState::loading;
   bool isShuffling = false;
   std::string quitLevelType;
 
-  engine::Handle<engine::GameObject> winContainer;
-  engine::Handle<engine::GameObject> loseContainer;
   engine::Handle<engine::Text> loseContainerText;
   engine::Handle<LevelEndPanels> gamePopupManagerScript;
   engine::Handle<engine::GameObject> bombExplodeAnim;
@@ -42,12 +41,14 @@ class GameManager : public engine::Component {
   engine::Handle<Hand> handScript;
   engine::Handle<Timer> timerScript;
   engine::Handle<Languages> languagesScript;
-  // Debug inputs (the debug panel's text fields).
-  std::string inputLevel;
-  std::string levelDifficultyInput;
-  std::vector<engine::Handle<engine::GameObject>> TileLayers;
 
   void SetGameStateToPlaying();
+  // The layers have flown in; the level waits for the first move.
+  void LevelLoaded();
+  // A lightning group began its crush: taps wait for the strike.
+  void LockClicksForLightning();
+  // A crush ended; if it was the lightning's, play goes on.
+  void LightningCrushEnded();
   void CheckGameWin();
   int CauculateRemainingTilesCount() const;
   void GameWin();
@@ -63,7 +64,6 @@ class GameManager : public engine::Component {
   void ReloadCurrentLevel();
   void ReloadCurrentLevelBtnClicked();
   void LoadNextLevel();
-  void LoadBonusLevel();
   void LoadHomeScene(int homePageId);
   void QuitLevelBtnsClicked(const std::string& type);
   void QuitLevelPopupConfirmBtnClicked();
@@ -74,16 +74,6 @@ class GameManager : public engine::Component {
   // The completion percent of the level, in whole percent.
   int CompletionPercent() const;
 
-  // Debug buttons of the level scene.
-  void NextLevelButton();
-  void PreviousLevelButton();
-  void GoButtonClicked();
-  void ClearButtonClicked();
-  void levelDifficultyBtnClicked();
-  void AddCoinsBtnClicked();
-  void WinButtonClicked();
-  void RemoveTileLayer();
-
   std::string TypeName() const override { return "GameManager"; }
   void DescribeFields(nlohmann::ordered_json& fields) const override;
 
@@ -92,6 +82,7 @@ class GameManager : public engine::Component {
   void Start() override;
 
  private:
+  void SetState(GameState next);
   SaveStore& save() const;
   GlobalVariables& globals() const;
   void PlaySound(const std::string& key) const;

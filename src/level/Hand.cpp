@@ -9,52 +9,81 @@
 #include "level/GameManager.h"
 #include "level/LevelSounds.h"
 #include "level/TileClick.h"
+#include "level/TileTags.h"
 #include "level/Timer.h"
 
 namespace tritile {
-
-namespace {
-constexpr const char* kFanBombTag = "GameFanBombTile";
-constexpr const char* kLightningTag = "GameLightningTile";
-}  // namespace
 
 void Hand::Awake() {
   if (world().services().clock) lastTileClickTime = world().services().clock->UtcTime();
 }
 
+std::optional<int> Hand::IdOf(const TileClick& tile) const {
+  for (const auto& [id, handle] : tileById_) {
+    if (handle.get() == &tile) return id;
+  }
+  return std::nullopt;
+}
+
+TileClick* Hand::TileOf(int id) const {
+  for (const auto& [known, handle] : tileById_) {
+    if (known == id) return handle.get();
+  }
+  return nullptr;
+}
+
 std::vector<TileClick*> Hand::TilesInBar() const {
   std::vector<TileClick*> tiles;
-  if (!tilesInSlotContainer) return tiles;
-  for (int i = 0; i < tilesInSlotContainer->childCount(); ++i) {
-    if (auto* tile = tilesInSlotContainer->GetChild(i)->GetComponent<TileClick>()) tiles.push_back(tile);
+  for (const SlotBarEntry& entry : bar_.Entries()) {
+    if (TileClick* tile = TileOf(entry.id)) tiles.push_back(tile);
   }
   return tiles;
 }
 
-int Hand::TileCountInBar() const {
-  return tilesInSlotContainer ? tilesInSlotContainer->childCount() : 0;
+int Hand::TileCountInBar() const { return static_cast<int>(bar_.Count()); }
+
+std::vector<TileClick*> Hand::LastInsertTiles() const {
+  std::vector<TileClick*> tiles;
+  for (int id : bar_.UndoRecord()) {
+    if (TileClick* tile = TileOf(id)) tiles.push_back(tile);
+  }
+  return tiles;
 }
 
 int Hand::GetSlotIndex(const TileClick& tile) const {
-  int count = 0;
-  int afterLastEqual = -1;
-  for (TileClick* inBar : TilesInBar()) {
-    ++count;
-    if (inBar->gameObject().tag() == tile.gameObject().tag()) afterLastEqual = count;
-  }
-  return afterLastEqual >= 0 ? afterLastEqual : TileCountInBar();
+  return static_cast<int>(bar_.InsertPosition(tile.gameObject().tag()));
 }
 
 engine::GameObject* Hand::GetAvailableSlot(TileClick& tile) {
   int index = GetSlotIndex(tile);
   if (index > availableSlotsCount - 1 || index >= static_cast<int>(tileSlots.size())) {
-    // The tile never leaves the board, so it must not sit in the undo record:
-    // an undo reaching it would have no layer to send it back to.
+    // The tile never leaves the board, so it must not join the bar or its
+    // undo record: an undo reaching it would have no layer to send it back to.
     world().Log("Overflow!");
     return nullptr;
   }
-  lastInsertTiles.emplace_back(tile);
   return tileSlots[static_cast<std::size_t>(index)].get();
+}
+
+void Hand::PutInBar(TileClick& tile) {
+  const int id = nextTileId_++;
+  tileById_.emplace_back(id, engine::Handle<TileClick>(tile));
+  const std::size_t at = bar_.Insert(id, tile.gameObject().tag());
+  // The drawing follows the bar's order: a tile slides in over its right
+  // neighbours' old places.
+  tile.gameObject().SetParent(tilesInSlotContainer.get(), true);
+  tile.gameObject().SetSiblingIndex(static_cast<int>(at));
+}
+
+void Hand::TakeOutOfBar(const TileClick& tile) {
+  std::optional<int> id = IdOf(tile);
+  if (!id) return;
+  bar_.Remove(*id);
+  std::erase_if(tileById_, [&](const auto& entry) { return entry.first == *id; });
+}
+
+void Hand::SetTileArrived(const TileClick& tile, bool arrived) {
+  if (std::optional<int> id = IdOf(tile)) bar_.SetArrived(*id, arrived);
 }
 
 void Hand::UpdateTilePositions() {
@@ -69,36 +98,29 @@ void Hand::UpdateTilePositions() {
 }
 
 void Hand::SearchAndCleanSlots() {
-  std::vector<engine::Handle<TileClick>> arrived;
-  for (TileClick* tile : TilesInBar()) {
-    if (tile->currentState == TileState::inSlot) arrived.emplace_back(tile);
-  }
-  if (arrived.size() < 3) return;
-
-  int found = -1;
-  for (std::size_t i = 0; i + 2 < arrived.size(); ++i) {
-    if (arrived[i] && arrived[i + 1] && arrived[i + 2]) {
-      const std::string& tag = arrived[i]->gameObject().tag();
-      if (arrived[i + 1]->gameObject().tag() == tag && arrived[i + 2]->gameObject().tag() == tag) {
-        found = static_cast<int>(i);
-        break;
-      }
-    }
-  }
-  if (found < 0) {
+  std::optional<SlotBarTriple> triple = bar_.FindTriple();
+  if (!triple) {
     if (CheckGameLose() && gameManagerScript) gameManagerScript->GameLoseWithSlotFull();
     return;
   }
 
-  std::string tag = arrived[static_cast<std::size_t>(found)]->gameObject().tag();
-  for (int k = found; k < found + 3; ++k) {
-    if (arrived[static_cast<std::size_t>(k)]->HasCoin()) slotIndexForCoins.push_back(k);
+  std::string tag = bar_.Entries()[triple->entries[0]].tag;
+  std::vector<engine::Handle<TileClick>> group;
+  for (std::size_t at : triple->entries) {
+    if (TileClick* tile = TileOf(bar_.Entries()[at].id)) group.emplace_back(*tile);
   }
-  for (int k = found; k < found + 3; ++k) arrived[static_cast<std::size_t>(k)]->RunCrushAnim("normal");
+  // The coin marks count among the arrived tiles, as the piggy bank's coins
+  // fly from there.
+  for (std::size_t k = 0; k < group.size(); ++k) {
+    if (group[k]->HasCoin()) slotIndexForCoins.push_back(triple->firstArrived + static_cast<int>(k));
+  }
+  for (auto& tile : group) {
+    if (tile) tile->RunCrushAnim("normal");
+  }
 
-  if (tag == kLightningTag) {
+  if (tag == kLightningTileTag) {
     PlayLevelSound(world(), "lightningCharge");
-    if (gameManagerScript) gameManagerScript->gameState = GameState::lockClick;
+    if (gameManagerScript) gameManagerScript->LockClicksForLightning();
   } else {
     PlayLevelSound(world(), "crush");
   }
@@ -107,12 +129,7 @@ void Hand::SearchAndCleanSlots() {
   RunComboAnim(comboIndex);
 }
 
-bool Hand::CheckGameLose() const {
-  std::vector<TileClick*> tiles = TilesInBar();
-  if (static_cast<int>(tiles.size()) != availableSlotsCount) return false;
-  return std::all_of(tiles.begin(), tiles.end(),
-                     [](TileClick* t) { return t->currentState == TileState::inSlot; });
-}
+bool Hand::CheckGameLose() const { return bar_.IsLost(availableSlotsCount); }
 
 void Hand::RunComboAnim(int index) {
   if (index >= 2 && index <= 10) PlayLevelSound(world(), "combo" + std::to_string(index));
@@ -137,7 +154,7 @@ void Hand::CheckTileGroupCrush(TileClick& tile) {
                             [&](const auto& e) { return e.first == tag; });
   if (entry == tilesCrushGroupsOfThree.end()) {
     tilesCrushGroupsOfThree.emplace_back(tag, 1);
-    if (tag == kFanBombTag && onFanBombGroup) onFanBombGroup();
+    if (tag == kFanBombTileTag && onFanBombGroup) onFanBombGroup();
     return;
   }
   if (++entry->second < 3) return;
@@ -153,10 +170,16 @@ void Hand::CheckGameWin() {
 }
 
 void Hand::CleanLastInsertTiles() {
-  // A tile whose crush has begun is as good as gone: it must never fly back.
-  std::erase_if(lastInsertTiles, [](const engine::Handle<TileClick>& t) {
-    return !t || t->isCrushing;
-  });
+  // A tile whose crush has begun left the bar and its undo record then; one
+  // destroyed meanwhile must never be asked to fly back either.
+  std::vector<int> gone;
+  for (int id : bar_.UndoRecord()) {
+    if (!TileOf(id)) gone.push_back(id);
+  }
+  for (int id : gone) {
+    bar_.Remove(id);
+    std::erase_if(tileById_, [id](const auto& entry) { return entry.first == id; });
+  }
 }
 
 void Hand::CollectCrushedTilesCoins() {
@@ -165,21 +188,19 @@ void Hand::CollectCrushedTilesCoins() {
   slotIndexForCoins.clear();
 }
 
-void Hand::GetSlotIndexOfCoins(TileClick& tile, int tileIndex) {
-  if (tile.HasCoin()) slotIndexForCoins.push_back(tileIndex);
-}
-
 bool Hand::UndoLastTile() {
   CleanLastInsertTiles();
-  if (lastInsertTiles.empty() || !lastInsertTiles.back()) return false;
-  TileClick& tile = *lastInsertTiles.back();
+  std::optional<int> last = bar_.LastInserted();
+  TileClick* lastTile = last ? TileOf(*last) : nullptr;
+  if (!lastTile) return false;
+  TileClick& tile = *lastTile;
+  TakeOutOfBar(tile);
   tile.MoveTile(tile.originPosition, MoveType::undo);
   if (tile.originLayer) {
     tile.gameObject().SetParent(tile.originLayer.get(), true);
     tile.gameObject().SetSiblingIndex(tile.originLayerSiblingIndex);
   }
   UpdateTilePositions();
-  lastInsertTiles.pop_back();
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/animation/Animator.h"
+#include "level/SlotBarModel.h"
 
 namespace tritile {
 
@@ -16,10 +18,10 @@ class GameManager;
 class TileClick;
 class Timer;
 
-// The slot bar. A picked tile lines up right behind the last tile of its
-// picture, so equal tiles always stand together; three equal arrived tiles
-// side by side are crushed. A full bar of arrived tiles without a group
-// loses the level. The bar remembers the insertion order for undo.
+// The slot bar on screen. Its SlotBarModel decides where a picked tile
+// goes, which three are crushed, when a full bar loses and what undo may
+// send back; this component moves the tiles, runs their clips and tells
+// the level controller the outcome when the clips say so.
 class Hand : public engine::Component {
  public:
   static constexpr int comboMaxIndex = 10;
@@ -28,7 +30,6 @@ class Hand : public engine::Component {
   int availableSlotsCount = 7;
   engine::Handle<engine::GameObject> tilesInSlotContainer;
   engine::Handle<engine::GameObject> tilesToDestoryContainer;
-  std::vector<engine::Handle<TileClick>> lastInsertTiles;
   // Insertion order kept alongside the counts: the fan bomb's tag choice
   // walks a map of counts in the order tags were first seen.
   std::vector<std::pair<std::string, int>> tilesCrushGroupsOfThree;
@@ -53,6 +54,12 @@ class Hand : public engine::Component {
   std::function<void()> onLightningAnimMiddle;
 
   engine::GameObject* GetAvailableSlot(TileClick& tile);
+  // The tile joins the bar at its insert position (drawn in that order).
+  void PutInBar(TileClick& tile);
+  // The tile leaves the bar: its crush began, or undo sends it back.
+  void TakeOutOfBar(const TileClick& tile);
+  // The tile started moving, or landed in its slot.
+  void SetTileArrived(const TileClick& tile, bool arrived);
   int GetSlotIndex(const TileClick& tile) const;
   void UpdateTilePositions();
   void SearchAndCleanSlots();
@@ -63,7 +70,6 @@ class Hand : public engine::Component {
   void UndoLastThreeTiles();
   void CleanLastInsertTiles();
   void CollectCrushedTilesCoins();
-  void GetSlotIndexOfCoins(TileClick& tile, int tileIndex);
   void RunComboAnim(int index);
   void ResetComboAnim();
   // The tag the fan bomb aims at: the first with 3 or more, else 2, else 1.
@@ -72,12 +78,23 @@ class Hand : public engine::Component {
   // The tiles in the bar, in slot order.
   std::vector<TileClick*> TilesInBar() const;
   int TileCountInBar() const;
+  // The tiles an undo may still send back, oldest first.
+  std::vector<TileClick*> LastInsertTiles() const;
+  const SlotBarModel& Bar() const { return bar_; }
 
   std::string TypeName() const override { return "Hand"; }
   void DescribeFields(nlohmann::ordered_json& fields) const override;
 
  protected:
   void Awake() override;
+
+ private:
+  std::optional<int> IdOf(const TileClick& tile) const;
+  TileClick* TileOf(int id) const;
+
+  SlotBarModel bar_;
+  std::vector<std::pair<int, engine::Handle<TileClick>>> tileById_;
+  int nextTileId_ = 1;
 };
 
 // On the combo display: its animation's end resets the combo.

@@ -5,7 +5,6 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
-#include "engine/ui/Text.h"
 
 namespace tritile {
 
@@ -19,7 +18,6 @@ class Timer;
 class LevelEndPanels : public engine::Component {
  public:
   engine::Handle<engine::GameObject> winPanel;
-  engine::Handle<engine::Text> winText;
   engine::Handle<engine::GameObject> losePanel;
   engine::Handle<GameManager> gameManagerScript;
   engine::Handle<Timer> timerScript;

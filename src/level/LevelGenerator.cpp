@@ -310,12 +310,6 @@ void LevelGenerator::PrepareTheTiles() {
     TileClick* tile = object.GetComponent<TileClick>();
     tile->handScript = handScript;
     tile->gameManagerScript = gameManagerScript;
-    engine::GameObject* face = object.GetChild(0);
-    engine::GameObject* brick = face ? face->GetChild(3) : nullptr;
-    if (brick && brick->activeSelf() && brick->CompareTag(TileFactory::kGoldBrickMarkerTag)) {
-      tile->isGoldBrick = true;
-      tile->goldBrickPieceCount = 4;
-    }
     allTiles.emplace_back(tile);
   }
 
@@ -393,7 +387,7 @@ void LevelGenerator::FlyIn(float dt) {
 }
 
 void LevelGenerator::GameIsLoaded() {
-  if (gameManagerScript) gameManagerScript->gameState = GameState::loaded;
+  if (gameManagerScript) gameManagerScript->LevelLoaded();
 }
 
 void LevelGenerator::DescribeFields(nlohmann::ordered_json& fields) const {

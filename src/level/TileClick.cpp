@@ -1,44 +1,24 @@
 #include "level/TileClick.h"
 
 #include <algorithm>
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/World.h"
 #include "engine/physics/BoxTrigger2D.h"
 #include "engine/services/Clock.h"
-#include "engine/services/EffectsPlayer.h"
-#include "engine/ui/ParticleEffect.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/LevelSounds.h"
-#include "presentation/audio/AudioSettings.h"
+#include "level/QuestionSkin.h"
+#include "level/TileBomb.h"
+#include "level/TileTags.h"
 
 namespace tritile {
-
-namespace {
-constexpr int kFaceChild = 0;
-constexpr int kPictureChild = 0;
-constexpr int kCoinChild = 1;
-constexpr int kBombChild = 2;
-constexpr const char* kNormalFace = "tile/face";
-constexpr const char* kQuestionFace = "tile/questionFace";
-constexpr const char* kQuestionPicture = "tile/question";
-constexpr const char* kFanBombTag = "GameFanBombTile";
-constexpr const char* kLightningTag = "GameLightningTile";
-constexpr const char* kBombTickingClip = "Sfx/bomb_ticking";
-constexpr int kBombFuseChild = 2;
-}  // namespace
 
 void TileClick::Awake() {
   animator = gameObject().GetComponent<engine::Animator>();
   On("SendTileToSlot", [this] { SendTileToSlot(); });
   On("CrushEndAnimEvent", [this] { CrushEndAnimEvent(); });
-  On("QuestionFlipStartAnimEvent", [this] { AddQuestionFlipSmoke(); });
-  On("QuestionFlipMiddleAnimEvent", [this] {
-    PlayLevelSound(world(), "tileSmoke");
-    RemoveQuestionSkin();
-  });
   On("QuestionFlipEndAnimEvent", [this] {
     if (animator) animator->SetBool("QuestionTileFlip", false);
     if (handScript) handScript->SearchAndCleanSlots();
@@ -47,45 +27,30 @@ void TileClick::Awake() {
 }
 
 void TileClick::Start() {
-  bombState = CheckTileHasBomb() ? BombState::inactivate : BombState::nobomb;
-  bombTotalTime = 30;
-  bombLeftTime = 30;
-  if (engine::GameObject* bomb = BombMarker()) {
-    if (engine::GameObject* second = bomb->GetChild(1)) {
-      if (engine::GameObject* bar = second->GetChild(0)) bombTimerBar = bar->GetComponent<engine::Image>();
-    }
-    bombCountDownPanel = bomb->GetChild(3);
-    if (bombCountDownPanel) {
-      if (engine::GameObject* text = bombCountDownPanel->GetChild(0)) {
-        bombCountDownPanelText = text->GetComponent<engine::Text>();
-      }
-    }
-  }
+  if (tileBomb) tileBomb->Arm();
 }
 
-engine::GameObject* TileClick::Face() const { return gameObject().GetChild(kFaceChild); }
+engine::GameObject* TileClick::Face() const { return face.get(); }
 
-engine::Image* TileClick::PictureImage() const {
-  engine::GameObject* face = Face();
-  engine::GameObject* picture = face ? face->GetChild(kPictureChild) : nullptr;
-  return picture ? picture->GetComponent<engine::Image>() : nullptr;
+engine::Image* TileClick::PictureImage() const { return picture.get(); }
+
+engine::GameObject* TileClick::CoinMarker() const { return coinMarker.get(); }
+
+engine::GameObject* TileClick::BombMarker() const { return tileBomb ? tileBomb->marker.get() : nullptr; }
+
+bool TileClick::HasCoin() const { return coinMarker && coinMarker->activeSelf(); }
+
+bool TileClick::CheckTileHasBomb() const { return tileBomb && tileBomb->CheckTileHasBomb(); }
+
+void TileClick::CheckAndActivateBomb() {
+  if (tileBomb) tileBomb->CheckAndActivateBomb();
 }
 
-engine::GameObject* TileClick::CoinMarker() const {
-  engine::GameObject* face = Face();
-  return face ? face->GetChild(kCoinChild) : nullptr;
+void TileClick::AddQuestionSkin() {
+  if (questionSkin) questionSkin->AddQuestionSkin();
 }
 
-engine::GameObject* TileClick::BombMarker() const {
-  engine::GameObject* face = Face();
-  engine::GameObject* bomb = face ? face->GetChild(kBombChild) : nullptr;
-  return bomb && bomb->name() == "Bomb" ? bomb : nullptr;
-}
-
-bool TileClick::HasCoin() const {
-  engine::GameObject* coin = CoinMarker();
-  return coin && coin->activeSelf();
-}
+bool TileClick::IsQuestionTile() const { return questionSkin && questionSkin->isQuestionTile; }
 
 // --- Covering -------------------------------------------------------------
 
@@ -113,14 +78,13 @@ void TileClick::DisalbeTile() {
 void TileClick::EnableTile() {
   isDisabled = false;
   Tint(enableColor);
-  if (bombState == BombState::inactivate && gameManagerScript &&
+  if (tileBomb && tileBomb->bombState == BombState::inactivate && gameManagerScript &&
       gameManagerScript->gameState == GameState::playing && !gameManagerScript->isShuffling) {
     CheckAndActivateBomb();
   }
 }
 
 void TileClick::Tint(const engine::Color& color) {
-  engine::GameObject* face = Face();
   if (!face) return;
   auto tint = [&](engine::GameObject& o) {
     if (auto* image = o.GetComponent<engine::Image>()) image->SetColor(color);
@@ -183,8 +147,7 @@ void TileClick::SendTileToSlot() {
     return;
   }
   UpdateOriginSiblingData();
-  gameObject().SetParent(hand.tilesInSlotContainer.get(), true);
-  gameObject().SetSiblingIndex(slot->GetSiblingIndex());
+  hand.PutInBar(*this);
   MoveTile(slot->localPosition(), MoveType::toSlot);
   hand.UpdateTilePositions();
 }
@@ -193,6 +156,7 @@ void TileClick::MoveTile(engine::Vec2 localPosition, MoveType type) {
   targetPosition = localPosition;
   moveType = type;
   currentState = TileState::lerping;
+  if (handScript) handScript->SetTileArrived(*this, false);
 }
 
 void TileClick::UpdateOriginSiblingData() {
@@ -204,7 +168,7 @@ void TileClick::UpdateOriginSiblingData() {
 
 void TileClick::Update(float dt) {
   if (currentState == TileState::lerping) Move(dt);
-  UpdateBomb(dt);
+  if (tileBomb && gameManagerScript) tileBomb->Tick(dt, *gameManagerScript);
 }
 
 void TileClick::SetTriggerEnabled(bool enabled) {
@@ -234,7 +198,8 @@ void TileClick::Move(float dt) {
   if (animator) animator->SetBool("IsFlying", false);
   if (moveType == MoveType::toSlot) {
     currentState = TileState::inSlot;
-    if (isQuestionTile) {
+    if (handScript) handScript->SetTileArrived(*this, true);
+    if (IsQuestionTile()) {
       if (animator) {
         animator->SetEnabled(true);
         animator->SetBool("QuestionTileFlip", true);
@@ -252,6 +217,7 @@ void TileClick::Move(float dt) {
 
 void TileClick::RunCrushAnim(const std::string& crushType) {
   isCrushing = true;
+  if (handScript) handScript->TakeOutOfBar(*this);
   if (handScript && handScript->tilesToDestoryContainer) {
     gameObject().SetParent(handScript->tilesToDestoryContainer.get(), true);
   }
@@ -264,158 +230,16 @@ void TileClick::RunCrushAnim(const std::string& crushType) {
 
 void TileClick::CrushEndAnimEvent() {
   if (handScript) handScript->CheckTileGroupCrush(*this);
-  if (handScript && handScript->onFanBombTileCrushed && gameObject().CompareTag(kFanBombTag)) {
+  if (handScript && handScript->onFanBombTileCrushed && gameObject().CompareTag(kFanBombTileTag)) {
     handScript->onFanBombTileCrushed(gameObject());
   }
-  if (gameManagerScript && gameManagerScript->gameState == GameState::lockClick) {
-    PlayLevelSound(world(), "crush");
-    gameManagerScript->gameState = GameState::playing;
-  }
+  if (gameManagerScript) gameManagerScript->LightningCrushEnded();
   world().Destroy(&gameObject());
 }
 
 void TileClick::LightningAnimMiddle() {
-  if (!gameObject().CompareTag(kLightningTag)) return;
+  if (!gameObject().CompareTag(kLightningTileTag)) return;
   if (handScript && handScript->onLightningAnimMiddle) handScript->onLightningAnimMiddle();
-}
-
-bool TileClick::NotQualifyForHint() const {
-  return currentState != TileState::origin || isTargeted;
-}
-
-// --- Question skin ----------------------------------------------------------
-
-void TileClick::AddQuestionFlipSmoke() {
-  engine::GameObject& smoke = world().CreateObject("Smoke", &gameObject());
-  smoke.SetLocalPosition({-3.5f, 11.4f});
-  auto& effect = smoke.AddComponent<engine::ParticleEffect>("tileSmoke");
-  effect.SetDuration(0.6f);
-  effect.Play();
-  engine::Handle<engine::GameObject> handle(smoke);
-  Invoke([handle] {
-    if (handle) handle->world().Destroy(handle.get());
-  }, 1.0f);
-}
-
-void TileClick::AddQuestionSkin() {
-  isQuestionTile = true;
-  engine::Image* picture = PictureImage();
-  if (picture) {
-    originTileImg = picture->sprite();
-    picture->SetSprite(kQuestionPicture);
-  }
-  if (engine::GameObject* face = Face()) {
-    if (auto* faceImage = face->GetComponent<engine::Image>()) faceImage->SetSprite(kQuestionFace);
-  }
-}
-
-void TileClick::RemoveQuestionSkin() {
-  isQuestionTile = false;
-  if (engine::GameObject* face = Face()) {
-    if (auto* faceImage = face->GetComponent<engine::Image>()) faceImage->SetSprite(kNormalFace);
-  }
-  if (engine::Image* picture = PictureImage(); picture && !originTileImg.empty()) {
-    picture->SetSprite(originTileImg);
-  }
-}
-
-// --- Tile bomb --------------------------------------------------------------
-
-bool TileClick::CheckTileHasBomb() const {
-  engine::GameObject* bomb = BombMarker();
-  return bomb && bomb->activeSelf();
-}
-
-void TileClick::CheckAndActivateBomb() {
-  if (bombState == BombState::nobomb) return;
-  bombState = BombState::activate;
-  PlayLevelSound(world(), "bombActivate");
-  engine::GameObject* bomb = BombMarker();
-  if (!bomb) return;
-  // A bomb that counts down is drawn at full colour, even on a tile that
-  // was grey a moment ago.
-  for (int i = 0; i < 2; ++i) {
-    engine::GameObject* graphic = bomb->GetChild(i);
-    if (!graphic) continue;
-    if (auto* image = graphic->GetComponent<engine::Image>()) image->SetColor(enableColor);
-    for (int j = 0; j < graphic->childCount(); ++j) {
-      if (auto* image = graphic->GetChild(j)->GetComponent<engine::Image>()) image->SetColor(enableColor);
-    }
-  }
-  if (engine::GameObject* fuse = bomb->GetChild(kBombFuseChild)) {
-    engine::GameObject& spark = world().CreateObject("FuseSpark", fuse);
-    spark.SetLocalPosition({27.6f, 0});
-    auto& effect = spark.AddComponent<engine::ParticleEffect>("bombFuse");
-    effect.SetLooping(true);
-    effect.Play();
-  }
-}
-
-void TileClick::PauseBomb() {
-  bombState = BombState::pause;
-  StopBombTicking();
-}
-
-void TileClick::ResumeBomb() {
-  bombState = BombState::activate;
-  if (bombCountDownPanel && bombCountDownPanel->activeSelf()) StartBombTicking();
-}
-
-void TileClick::RemoveBomb() {
-  if (engine::GameObject* bomb = BombMarker()) bomb->SetActive(false);
-  bombState = BombState::nobomb;
-  StopBombTicking();
-}
-
-void TileClick::StartBombTicking() {
-  engine::EffectsPlayer* effects = world().services().effects;
-  if (bombTickingLoop != 0 || !effects || !AudioSettings::SfxOn(world())) return;
-  bombTickingLoop = effects->StartLoop(kBombTickingClip);
-}
-
-void TileClick::StopBombTicking() {
-  if (bombTickingLoop == 0) return;
-  if (engine::EffectsPlayer* effects = world().services().effects) effects->StopLoop(bombTickingLoop);
-  bombTickingLoop = 0;
-}
-
-void TileClick::OnDestroy() { StopBombTicking(); }
-
-void TileClick::UpdateBomb(float dt) {
-  if (bombState == BombState::nobomb || !gameManagerScript) return;
-  GameState state = gameManagerScript->gameState;
-  if (state == GameState::explode && bombState != BombState::explode) {
-    RemoveBomb();
-    return;
-  }
-  if (bombState == BombState::activate && state == GameState::fail) {
-    PauseBomb();
-    return;
-  }
-  if (bombState == BombState::pause && state == GameState::playing) ResumeBomb();
-  if (bombState != BombState::activate || state != GameState::playing) return;
-
-  if (bombLeftTime > 0) {
-    bombLeftTime -= dt;
-    if (bombTimerBar) bombTimerBar->SetFillAmount(bombLeftTime / bombTotalTime);
-  } else {
-    bombState = BombState::explode;
-    gameManagerScript->GameLoseWithBombExplode();
-    Invoke([this] { RemoveBomb(); }, 1.0f);
-  }
-  if (bombLeftTime <= 10) ShowBombCountdown();
-}
-
-void TileClick::ShowBombCountdown() {
-  if (bombCountDownPanel) {
-    bombCountDownPanel->SetActive(true);
-    StartBombTicking();
-  }
-  if (!bombCountDownPanelText) return;
-  // Halves go to the even neighbour, as the player's countdown should not
-  // jump by two at 0.5.
-  double shown = std::nearbyint(std::max(0.0f, bombLeftTime));
-  bombCountDownPanelText->SetText(std::to_string(static_cast<int>(shown)));
 }
 
 void TileClick::DescribeFields(nlohmann::ordered_json& fields) const {
@@ -423,9 +247,10 @@ void TileClick::DescribeFields(nlohmann::ordered_json& fields) const {
   fields["isDisabled"] = isDisabled;
   fields["isTargeted"] = isTargeted;
   fields["coverCount"] = overlapCorners.size();
-  fields["bombState"] = static_cast<int>(bombState);
-  fields["bombLeftTime"] = bombLeftTime;
-  fields["isQuestionTile"] = isQuestionTile;
+  // A bare tile reads as one without a bomb, its fuse full.
+  fields["bombState"] = static_cast<int>(tileBomb ? tileBomb->bombState : BombState::nobomb);
+  fields["bombLeftTime"] = tileBomb ? tileBomb->bombLeftTime : TileBomb::kFuseSeconds;
+  fields["isQuestionTile"] = IsQuestionTile();
   fields["hasCoin"] = HasCoin();
 }
 

@@ -11,23 +11,22 @@
 #include "engine/input/PointerTarget.h"
 #include "engine/physics/TriggerListener.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "level/BombState.h"
 #include "level/TileState.h"
 
 namespace tritile {
 
 class Hand;
 class GameManager;
+class QuestionSkin;
+class TileBomb;
 
 // One tile of a main level. A tile of a higher object layer that overlaps it
 // covers it (it turns grey and cannot be picked). A tap sends it flying into
 // the slot bar; undo flies it back, shuffle moves it, a crush removes it.
 //
-// The tile's object carries this component, an Animator and a BoxTrigger2D;
-// its tag names its picture. Child 0 is the face; the face's children are
-// the picture, the coin marker, the "Bomb", the gold-brick marker and the
-// gold-brick particles.
+// The tile's object carries this component, its TileBomb and QuestionSkin,
+// an Animator and a BoxTrigger2D; its tag names its picture. TileFactory
+// wires the named parts.
 class TileClick : public engine::Component,
                   public engine::PointerTarget,
                   public engine::TriggerListener {
@@ -54,21 +53,12 @@ class TileClick : public engine::Component,
   engine::Color disableColor{158.0f / 255, 158.0f / 255, 158.0f / 255, 1.0f};
   engine::Handle<engine::Animator> animator;
 
-  // Tile bomb.
-  BombState bombState = BombState::nobomb;
-  float bombTotalTime = 30;
-  float bombLeftTime = 30;
-  engine::Handle<engine::Image> bombTimerBar;
-  engine::Handle<engine::GameObject> bombCountDownPanel;
-  engine::Handle<engine::Text> bombCountDownPanelText;
-
-  // Question tile.
-  bool isQuestionTile = false;
-  std::string originTileImg;
-
-  // Gold brick.
-  bool isGoldBrick = false;
-  int goldBrickPieceCount = 0;
+  // The named parts (null on a bare tile).
+  engine::Handle<engine::GameObject> face;
+  engine::Handle<engine::Image> picture;
+  engine::Handle<engine::GameObject> coinMarker;
+  engine::Handle<TileBomb> tileBomb;
+  engine::Handle<QuestionSkin> questionSkin;
 
   void Tap();
   void SendTileToSlot();
@@ -78,20 +68,15 @@ class TileClick : public engine::Component,
   void CrushEndAnimEvent();
   // The middle of a lightning tile's crush: the strike starts.
   void LightningAnimMiddle();
-  bool NotQualifyForHint() const;
   void EnableTile();
   void DisalbeTile();
 
-  // Tile bomb.
+  // The tile's bomb, if it carries one.
   bool CheckTileHasBomb() const;
   void CheckAndActivateBomb();
-  void PauseBomb();
-  void ResumeBomb();
-  void RemoveBomb();
 
-  // Question tile.
   void AddQuestionSkin();
-  void RemoveQuestionSkin();
+  bool IsQuestionTile() const;
 
   // The tile's face, picture and markers (null when the shape is broken).
   engine::GameObject* Face() const;
@@ -111,18 +96,10 @@ class TileClick : public engine::Component,
   void Awake() override;
   void Start() override;
   void Update(float dt) override;
-  void OnDestroy() override;
 
  private:
-  void AddQuestionFlipSmoke();
-  void StartBombTicking();
-  void StopBombTicking();
-  // The effects player's id of the bomb's ticking; 0 while silent.
-  int bombTickingLoop = 0;
   void Tint(const engine::Color& color);
   void Move(float dt);
-  void UpdateBomb(float dt);
-  void ShowBombCountdown();
   void SetTriggerEnabled(bool enabled);
 };
 

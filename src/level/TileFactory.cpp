@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
+#include "level/QuestionSkin.h"
+#include "level/TileBomb.h"
 #include "level/TileClick.h"
 
 namespace tritile {
@@ -47,21 +49,24 @@ GameObject& BuildTile(engine::World& world, GameObject* parent, const std::strin
   tile.SetSize({TileFactory::kTileSize, TileFactory::kTileSize});
 
   GameObject& face = Child(world, tile, "Face", {124, 124});
-  AddImage(face, "tile/face", true);
+  engine::Image& faceImage = AddImage(face, "tile/face", true);
   GameObject& picture = Child(world, face, "Picture", {92, 92}, {0, 4});
-  AddImage(picture, pictureSprite).SetPreserveAspect(true);
+  engine::Image& pictureImage = AddImage(picture, pictureSprite);
+  pictureImage.SetPreserveAspect(true);
 
   GameObject& coin = Child(world, face, "Coin", {44, 44}, {38, -38});
   AddImage(coin, "tile/coin");
   coin.SetActive(false);
 
   GameObject& bomb = Child(world, face, "Bomb", {124, 124});
-  AddImage(Child(world, bomb, "Body", {56, 56}, {-34, 34}), "tile/bomb");
+  GameObject& body = Child(world, bomb, "Body", {56, 56}, {-34, 34});
+  AddImage(body, "tile/bomb");
   GameObject& bar = Child(world, bomb, "Bar", {100, 14}, {0, -52});
   AddImage(bar, "tile/bombBarBg");
   engine::Image& fill = AddImage(Child(world, bar, "Fill", {96, 10}), "tile/bombBar");
   fill.SetFillMethod(engine::FillMethod::Horizontal);
-  AddImage(Child(world, bomb, "Fuse", {20, 20}, {-20, 58}), "tile/fuse");
+  GameObject& fuse = Child(world, bomb, "Fuse", {20, 20}, {-20, 58});
+  AddImage(fuse, "tile/fuse");
   GameObject& panel = Child(world, bomb, "CountDownPanel", {60, 44}, {0, 0});
   AddImage(panel, "tile/countdown");
   auto& number = Child(world, panel, "Number", {60, 44}).AddComponent<engine::Text>();
@@ -72,7 +77,7 @@ GameObject& BuildTile(engine::World& world, GameObject* parent, const std::strin
   GameObject& brick = Child(world, face, "GoldBrick", {124, 124});
   AddImage(brick, "tile/goldBrick");
   if (goldBrick) {
-    brick.SetTag(TileFactory::kGoldBrickMarkerTag);
+    brick.SetTag(kGoldBrickMarkerTag);
   } else {
     brick.SetActive(false);
   }
@@ -84,7 +89,25 @@ GameObject& BuildTile(engine::World& world, GameObject* parent, const std::strin
   animator.SetEnabled(false);
   tile.AddComponent<engine::BoxTrigger2D>(
       engine::Vec2{TileFactory::kTriggerSize, TileFactory::kTriggerSize});
-  tile.AddComponent<TileClick>();
+  auto& click = tile.AddComponent<TileClick>();
+  click.face = face;
+  click.picture = pictureImage;
+  click.coinMarker = coin;
+
+  auto& tileBomb = tile.AddComponent<TileBomb>();
+  tileBomb.marker = bomb;
+  tileBomb.body = body;
+  tileBomb.bar = bar;
+  tileBomb.fuse = fuse;
+  tileBomb.bombTimerBar = fill;
+  tileBomb.bombCountDownPanel = panel;
+  tileBomb.bombCountDownPanelText = number;
+  click.tileBomb = tileBomb;
+
+  auto& questionSkin = tile.AddComponent<QuestionSkin>();
+  questionSkin.faceImage = faceImage;
+  questionSkin.picture = pictureImage;
+  click.questionSkin = questionSkin;
   return tile;
 }
 
@@ -96,9 +119,9 @@ engine::Prefab TileFactory::Tile(std::string tag, std::string pictureSprite) {
           }};
 }
 
-engine::Prefab TileFactory::FanBombTile() { return Tile(kFanBombTag, "tile/fanBomb"); }
+engine::Prefab TileFactory::FanBombTile() { return Tile(kFanBombTileTag, "tile/fanBomb"); }
 
-engine::Prefab TileFactory::LightningTile() { return Tile(kLightningTag, "tile/lightning"); }
+engine::Prefab TileFactory::LightningTile() { return Tile(kLightningTileTag, "tile/lightning"); }
 
 engine::Prefab TileFactory::GoldBrickTile(std::string tag, std::string pictureSprite) {
   return {tag, [tag, pictureSprite](engine::World& w, GameObject* parent) -> GameObject& {

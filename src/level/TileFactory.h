@@ -5,12 +5,14 @@
 
 #include "engine/Prefab.h"
 #include "engine/animation/AnimatorController.h"
+#include "level/TileTags.h"
 
 namespace tritile {
 
 // Builds the tile templates of main levels. Every tile has the same shape:
 //
-//   Tile            TileClick, Animator (off until tapped), BoxTrigger2D
+//   Tile            TileClick, TileBomb, QuestionSkin (wired to the parts
+//                   below), Animator (off until tapped), BoxTrigger2D
 //   └ Face          the face image
 //     ├ Picture     what the tile shows; the tile's tag names it
 //     ├ Coin        coin marker (hidden unless a coin tile)
@@ -24,9 +26,6 @@ class TileFactory {
   // A tile covers the corners of the offset tiles below it (offset by 64 and
   // 61) and never touches its neighbours on its own layer (pitch 128).
   static constexpr float kTriggerSize = 120.0f;
-  static constexpr const char* kFanBombTag = "GameFanBombTile";
-  static constexpr const char* kLightningTag = "GameLightningTile";
-  static constexpr const char* kGoldBrickMarkerTag = "TileGrandChildGoldBrick";
 
   // A tile of one picture.
   static engine::Prefab Tile(std::string tag, std::string pictureSprite);

@@ -16,22 +16,26 @@ constexpr Vec2 kButtonSize{140, 80};
 
 }  // namespace
 
-DebugPanel BuildDebugPanel(SceneKit& kit, engine::GameObject& canvas, GameManager& game) {
+DebugPanel BuildDebugPanel(SceneKit& kit, engine::GameObject& canvas, GameManager& game,
+                           std::span<const engine::Handle<engine::GameObject>> tileLayers) {
   engine::GameObject& panel = kit.Object("DebugPanel", canvas, kPanelAt, kPanelSize);
-  engine::Handle<GameManager> gm(game);
+  auto& debugPanel = panel.AddComponent<LevelDebugPanel>();
+  debugPanel.gameManagerScript = game;
+  debugPanel.TileLayers.assign(tileLayers.begin(), tileLayers.end());
+  engine::Handle<LevelDebugPanel> panelHandle(debugPanel);
   float x = kFirstButtonX;
   auto add = [&](const char* name, const char* label, std::function<void()> fn) {
     kit.Button(name, panel, "ui/buttonSmall", label, {x, 0}, kButtonSize, std::move(fn));
     x += kButtonPitch;
   };
-  add("NextLevelButton", "Next", [gm] { if (gm) gm->NextLevelButton(); });
-  add("PreviousLevelButton", "Prev", [gm] { if (gm) gm->PreviousLevelButton(); });
-  add("WinButton", "Win", [gm] { if (gm) gm->WinButtonClicked(); });
-  add("AddCoinsButton", "Coins", [gm] { if (gm) gm->AddCoinsBtnClicked(); });
-  add("RemoveTileLayerButton", "Layer", [gm] { if (gm) gm->RemoveTileLayer(); });
-  add("ClearButton", "Clear", [gm] { if (gm) gm->ClearButtonClicked(); });
-  add("GoButton", "Go", [gm] { if (gm) gm->GoButtonClicked(); });
-  return {panel};
+  add("NextLevelButton", "Next", [panelHandle] { if (panelHandle) panelHandle->NextLevelButton(); });
+  add("PreviousLevelButton", "Prev", [panelHandle] { if (panelHandle) panelHandle->PreviousLevelButton(); });
+  add("WinButton", "Win", [panelHandle] { if (panelHandle) panelHandle->WinButtonClicked(); });
+  add("AddCoinsButton", "Coins", [panelHandle] { if (panelHandle) panelHandle->AddCoinsBtnClicked(); });
+  add("RemoveTileLayerButton", "Layer", [panelHandle] { if (panelHandle) panelHandle->RemoveTileLayer(); });
+  add("ClearButton", "Clear", [panelHandle] { if (panelHandle) panelHandle->ClearButtonClicked(); });
+  add("GoButton", "Go", [panelHandle] { if (panelHandle) panelHandle->GoButtonClicked(); });
+  return {panel, debugPanel};
 }
 
 }  // namespace tritile

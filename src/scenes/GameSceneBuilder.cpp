@@ -57,7 +57,7 @@ void BuildGameScene(engine::World& world) {
   // Drawn above the board and the bars like the other popups, so the
   // presses on its buttons reach them and not the tiles beneath.
   const SettingsPopup settings = BuildSettingsPopup(kit, canvas, managers);
-  if (debug) BuildDebugPanel(kit, canvas, game);
+  if (debug) BuildDebugPanel(kit, canvas, game, board.layers);
   const TipBannerParts banner = BuildTipBanner(kit, canvas);
 
   // The wiring between them.
@@ -66,10 +66,7 @@ void BuildGameScene(engine::World& world) {
   top.settingsButton->AddListener([popup = settings.popup] { if (popup) popup->SetActive(true); });
   top.shopButton->AddListener([handle = shop.shop] { if (handle) handle->OpenShop(); });
 
-  for (std::size_t i = 0; i < board.layers.size(); ++i) {
-    generator.tilesContainers[i] = board.layers[i];
-    game.TileLayers.emplace_back(board.layers[i]);
-  }
+  for (std::size_t i = 0; i < board.layers.size(); ++i) generator.tilesContainers[i] = board.layers[i];
   generator.tilePool = board.pool;
   generator.catFrames = effects.catFrames;
   game.catFrameCovers = effects.catFrameCovers;
@@ -94,8 +91,6 @@ void BuildGameScene(engine::World& world) {
   game.handScript = hand;
   game.timerScript = top.timer;
   game.gamePopupManagerScript = end.endPanels;
-  game.winContainer = end.win;
-  game.loseContainer = end.lose;
   game.loseContainerText = end.loseDescription;
   game.bombExplodeAnim = effects.bombExplode;
   game.catRunAnim = effects.catRun;

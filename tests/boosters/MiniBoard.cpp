@@ -82,7 +82,9 @@ TileClick& MiniBoard::AddToBar(const std::string& tag) {
   auto& tile = object.AddComponent<TileClick>();
   tile.handScript = *hand;
   tile.gameManagerScript = *game;
+  hand->PutInBar(tile);
   tile.currentState = TileState::inSlot;
+  hand->SetTileArrived(tile, true);
   object.SetLocalPosition(hand->tileSlots[static_cast<std::size_t>(object.GetSiblingIndex())]->localPosition());
   game->allActiveTiles.emplace_back(tile);
   return tile;

@@ -24,7 +24,8 @@ class MiniBoard {
 
   // A tile on a layer, last among its tiles, listed in the level's tiles.
   TileClick& AddTile(int layer, const std::string& tag, bool covered = false);
-  // A tile that has arrived in the bar, after the ones already there.
+  // A tile that has arrived in the bar, behind the last of its picture (it
+  // enters the undo record as a tapped tile would).
   TileClick& AddToBar(const std::string& tag);
   std::vector<TileClick*> BarTiles() const { return hand->TilesInBar(); }
   void Step(int frames = 1);

@@ -2,18 +2,19 @@
 
 #include <string>
 
-#include "LevelScene.h"
+#include "BoosterScene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
+#include "level/TileBomb.h"
 
 namespace tritile::testing {
 namespace {
 
 // Level 5 introduces the tile bomb: one bomb.
-TileClick* BombTile(const LevelScene& s) {
+TileClick* BombTile(const BoosterScene& s) {
   for (TileClick* tile : s.Tiles()) {
-    if (tile->bombState != BombState::nobomb) return tile;
+    if (tile->tileBomb->bombState != BombState::nobomb) return tile;
   }
   return nullptr;
 }
@@ -26,8 +27,8 @@ struct PanelCase {
 // The panel shows the whole number nearest to the time left, an exact half
 // going to the even neighbour, from 10 s on.
 TEST(TileBomb, PanelShowsTheNearestWholeSecondFromTenOn) {
-  LevelScene s;
-  s.Load(5);
+  BoosterScene s;
+  s.LoadAndWait(5);
   TileClick* bomb = BombTile(s);
   ASSERT_NE(bomb, nullptr);
   s.game().SetGameStateToPlaying();
@@ -36,57 +37,57 @@ TEST(TileBomb, PanelShowsTheNearestWholeSecondFromTenOn) {
                              {3.75f, "4"},     {2.75f, "2"},   {1.75f, "2"},  {0.75f, "0"}};
   for (const PanelCase& c : cases) {
     SCOPED_TRACE(c.leftBeforeFrame);
-    bomb->bombCountDownPanel->SetActive(false);
-    bomb->bombLeftTime = c.leftBeforeFrame;
+    bomb->tileBomb->bombCountDownPanel->SetActive(false);
+    bomb->tileBomb->bombLeftTime = c.leftBeforeFrame;
     s.Step(1, 0.25f);
-    EXPECT_FLOAT_EQ(bomb->bombTimerBar->fillAmount(), (c.leftBeforeFrame - 0.25f) / 30);
-    ASSERT_EQ(bomb->bombCountDownPanel->activeSelf(), c.shown != nullptr);
+    EXPECT_FLOAT_EQ(bomb->tileBomb->bombTimerBar->fillAmount(), (c.leftBeforeFrame - 0.25f) / 30);
+    ASSERT_EQ(bomb->tileBomb->bombCountDownPanel->activeSelf(), c.shown != nullptr);
     if (c.shown) {
-      EXPECT_EQ(bomb->bombCountDownPanelText->text(), c.shown);
+      EXPECT_EQ(bomb->tileBomb->bombCountDownPanelText->text(), c.shown);
     }
   }
-  EXPECT_EQ(bomb->bombState, BombState::activate);
+  EXPECT_EQ(bomb->tileBomb->bombState, BombState::activate);
 }
 
 TEST(TileBomb, ActivationLightsTheFuseAndTheGraphics) {
-  LevelScene s;
-  s.Load(5);
+  BoosterScene s;
+  s.LoadAndWait(5);
   TileClick* bomb = BombTile(s);
   ASSERT_NE(bomb, nullptr);
-  EXPECT_EQ(bomb->bombState, BombState::inactivate);
-  engine::GameObject* marker = bomb->BombMarker();
-  marker->GetChild(0)->GetComponent<engine::Image>()->SetColor(bomb->disableColor);
+  EXPECT_EQ(bomb->tileBomb->bombState, BombState::inactivate);
+  TileBomb& parts = *bomb->tileBomb;
+  parts.body->GetComponent<engine::Image>()->SetColor(bomb->disableColor);
   bomb->CheckAndActivateBomb();
-  EXPECT_EQ(marker->GetChild(0)->GetComponent<engine::Image>()->color(), bomb->enableColor);
-  engine::GameObject* spark = marker->GetChild(2)->FindChild("FuseSpark");
+  EXPECT_EQ(parts.body->GetComponent<engine::Image>()->color(), bomb->enableColor);
+  engine::GameObject* spark = parts.fuse->FindChild("FuseSpark");
   ASSERT_NE(spark, nullptr);
   EXPECT_EQ(spark->localPosition(), (engine::Vec2{27.6f, 0}));
   EXPECT_TRUE(spark->GetComponent<engine::ParticleEffect>()->isPlaying());
 }
 
 TEST(TileBomb, CountsOnlyWhilePlayingAndResumesAfterAFullBar) {
-  LevelScene s;
-  s.Load(5);
+  BoosterScene s;
+  s.LoadAndWait(5);
   TileClick* bomb = BombTile(s);
   ASSERT_NE(bomb, nullptr);
   s.game().SetGameStateToPlaying();
   bomb->CheckAndActivateBomb();
-  bomb->bombLeftTime = 4.5f;
+  bomb->tileBomb->bombLeftTime = 4.5f;
   for (GameState other : {GameState::lockClick, GameState::loaded, GameState::fail}) {
     s.game().gameState = other;
     s.Step(60);
-    EXPECT_FLOAT_EQ(bomb->bombLeftTime, 4.5f);
+    EXPECT_FLOAT_EQ(bomb->tileBomb->bombLeftTime, 4.5f);
   }
-  EXPECT_EQ(bomb->bombState, BombState::pause);
+  EXPECT_EQ(bomb->tileBomb->bombState, BombState::pause);
   s.game().gameState = GameState::playing;
   s.Step(30);
-  EXPECT_EQ(bomb->bombState, BombState::activate);
-  EXPECT_NEAR(bomb->bombLeftTime, 4.0f, 0.02f);
+  EXPECT_EQ(bomb->tileBomb->bombState, BombState::activate);
+  EXPECT_NEAR(bomb->tileBomb->bombLeftTime, 4.0f, 0.02f);
 }
 
 TEST(TileBomb, OneExplosionLosesTheLevelAndRemovesEveryOtherBomb) {
-  LevelScene s;
-  s.Load(5);
+  BoosterScene s;
+  s.LoadAndWait(5);
   TileClick* bomb = BombTile(s);
   ASSERT_NE(bomb, nullptr);
   TileClick* other = nullptr;
@@ -98,19 +99,19 @@ TEST(TileBomb, OneExplosionLosesTheLevelAndRemovesEveryOtherBomb) {
   }
   ASSERT_NE(other, nullptr);
   other->BombMarker()->SetActive(true);
-  other->bombState = BombState::activate;
+  other->tileBomb->bombState = BombState::activate;
   s.game().SetGameStateToPlaying();
   bomb->CheckAndActivateBomb();
-  bomb->bombLeftTime = 0.05f;
+  bomb->tileBomb->bombLeftTime = 0.05f;
   ASSERT_TRUE(s.StepUntil([&] { return s.game().gameState == GameState::explode; }, 1));
   s.Step();
-  EXPECT_EQ(other->bombState, BombState::nobomb);
+  EXPECT_EQ(other->tileBomb->bombState, BombState::nobomb);
   EXPECT_FALSE(other->BombMarker()->activeSelf());
-  EXPECT_EQ(bomb->bombState, BombState::explode);
+  EXPECT_EQ(bomb->tileBomb->bombState, BombState::explode);
   s.Step(50);  // 0.85 s
   EXPECT_TRUE(s.world.Find("Canvas/LosePanel")->activeSelf());
   s.Step(12);
-  EXPECT_EQ(bomb->bombState, BombState::nobomb);
+  EXPECT_EQ(bomb->tileBomb->bombState, BombState::nobomb);
   EXPECT_FALSE(bomb->BombMarker()->activeSelf());
 }
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "LevelScene.h"
+#include "BoosterScene.h"
 #include "MiniBoard.h"
 #include "boosters/FlyingFanBomb.h"
-#include "level/TileFactory.h"
+#include "level/TileTags.h"
 
 namespace tritile::testing {
 namespace {
@@ -25,7 +25,7 @@ struct TargetCase {
   std::vector<int> targets;      // indexes into `tiles`, in list order
 };
 
-const std::string kLightning = TileFactory::kLightningTag;
+const std::string kLightning = kLightningTileTag;
 
 const std::vector<TargetCase> kTargetCases = {
     {"FirstPictureWithThreeUncoveredInListOrder",
@@ -76,10 +76,10 @@ std::vector<FlyingFanBomb*> Propellers(const engine::World& world) {
 
 // Level 11 is the first with fan bombs: three of them.
 TEST(FanBombFlight, ACrushedGroupSendsThreePropellersAtOnePicture) {
-  LevelScene s;
-  s.Load(11);
+  BoosterScene s;
+  s.LoadAndWait(11);
   s.game().SetGameStateToPlaying();
-  std::vector<TileClick*> fans = s.Tiles(TileFactory::kFanBombTag);
+  std::vector<TileClick*> fans = s.Tiles(kFanBombTileTag);
   ASSERT_EQ(fans.size(), 3u);
   const std::size_t before = s.Tiles().size();
   for (TileClick* fan : fans) fan->SendTileToSlot();
@@ -102,10 +102,10 @@ TEST(FanBombFlight, ACrushedGroupSendsThreePropellersAtOnePicture) {
 }
 
 TEST(FanBombFlight, APropellerThatCrushesAFanBombTileLaunchesAnother) {
-  LevelScene s;
-  s.Load(11);
+  BoosterScene s;
+  s.LoadAndWait(11);
   s.game().SetGameStateToPlaying();
-  std::vector<TileClick*> fans = s.Tiles(TileFactory::kFanBombTag);
+  std::vector<TileClick*> fans = s.Tiles(kFanBombTileTag);
   ASSERT_EQ(fans.size(), 3u);
   engine::Handle<TileClick> struck(fans[2]);
   s.special().targetTiles = {struck};

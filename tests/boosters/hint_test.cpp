@@ -67,9 +67,11 @@ TEST_P(HintTest, SendsTheTilesOfTheRules) {
   std::vector<TileClick*> expected;
   for (int i : c.sent) expected.push_back(board[static_cast<std::size_t>(i)]);
   // Hinted tiles join the bar behind their own picture, so compare the
-  // order in which they left the board, which the undo record keeps.
-  std::vector<TileClick*> leftInOrder;
-  for (const auto& tile : b.hand->lastInsertTiles) leftInOrder.push_back(tile.get());
+  // order in which they left the board, which the undo record keeps after
+  // the tiles the bar started with.
+  std::vector<TileClick*> record = b.hand->LastInsertTiles();
+  ASSERT_GE(record.size(), c.bar.size());
+  std::vector<TileClick*> leftInOrder(record.begin() + static_cast<std::ptrdiff_t>(c.bar.size()), record.end());
   EXPECT_EQ(leftInOrder, expected);
   for (TileClick* tile : expected) EXPECT_EQ(tile->gameObject().parent(), b.hand->tilesInSlotContainer.get());
   EXPECT_EQ(b.save.GetInt("HintCount"), c.paid ? 2 : 3);

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "LevelScene.h"
+#include "BoosterScene.h"
 #include "MiniBoard.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/LineEffect.h"
-#include "level/TileFactory.h"
+#include "level/TileTags.h"
 
 namespace tritile::testing {
 namespace {
@@ -42,18 +42,18 @@ TEST_P(EmptyStrike, CleansUpAndLetsTheNextStrikeThrough) {
 INSTANTIATE_TEST_SUITE_P(BarHoldsATile, EmptyStrike, ::testing::Bool());
 
 // Two pictures with tiles to spare, neither special.
-std::vector<std::string> TwoPictures(const LevelScene& s) {
+std::vector<std::string> TwoPictures(const BoosterScene& s) {
   std::vector<std::string> tags;
   for (TileClick* tile : s.Tiles()) {
     const std::string& tag = tile->gameObject().tag();
-    if (tag == TileFactory::kLightningTag || tag == TileFactory::kFanBombTag) continue;
+    if (tag == kLightningTileTag || tag == kFanBombTileTag) continue;
     if (std::find(tags.begin(), tags.end(), tag) == tags.end() && s.Tiles(tag).size() >= 3) tags.push_back(tag);
     if (tags.size() == 2) break;
   }
   return tags;
 }
 
-bool BarSettled(const LevelScene& s) {
+bool BarSettled(const BoosterScene& s) {
   for (TileClick* tile : s.hand().TilesInBar()) {
     if (tile->currentState != TileState::inSlot) return false;
   }
@@ -62,8 +62,8 @@ bool BarSettled(const LevelScene& s) {
 
 // Level 61 introduces the lightning tiles: three of them.
 TEST(LightningStrike, StarStarMoonTakesOneStarAndTwoMoonsFromTheBoard) {
-  LevelScene s;
-  s.Load(61);
+  BoosterScene s;
+  s.LoadAndWait(61);
   s.game().SetGameStateToPlaying();
   std::vector<std::string> tags = TwoPictures(s);
   ASSERT_EQ(tags.size(), 2u);
@@ -77,7 +77,7 @@ TEST(LightningStrike, StarStarMoonTakesOneStarAndTwoMoonsFromTheBoard) {
   const bool freeMoon = !s.FreeTiles(moon).empty();
   const std::size_t before = s.Tiles().size();
 
-  std::vector<TileClick*> lightning = s.Tiles(TileFactory::kLightningTag);
+  std::vector<TileClick*> lightning = s.Tiles(kLightningTileTag);
   ASSERT_EQ(lightning.size(), 3u);
   for (TileClick* tile : lightning) tile->SendTileToSlot();
   ASSERT_TRUE(s.StepUntil([&] { return s.game().gameState == GameState::lockClick; }));
@@ -126,11 +126,11 @@ TEST(LightningStrike, StarStarMoonTakesOneStarAndTwoMoonsFromTheBoard) {
 }
 
 TEST(LightningStrike, OnAnEmptyBarCrushesAGroupFromTheBoard) {
-  LevelScene s;
-  s.Load(61);
+  BoosterScene s;
+  s.LoadAndWait(61);
   s.game().SetGameStateToPlaying();
   const std::size_t before = s.Tiles().size();
-  for (TileClick* tile : s.Tiles(TileFactory::kLightningTag)) tile->SendTileToSlot();
+  for (TileClick* tile : s.Tiles(kLightningTileTag)) tile->SendTileToSlot();
   ASSERT_TRUE(s.StepUntil([&] { return s.special().isLightningShowing; }));
 
   std::vector<engine::Handle<TileClick>> struck(s.special().targetTiles.begin(), s.special().targetTiles.begin() + 3);

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "LevelScene.h"
+#include "BoosterScene.h"
 #include "engine/ui/Button.h"
 
 namespace tritile::testing {
@@ -13,7 +13,7 @@ namespace {
 
 using Place = std::tuple<const engine::GameObject*, int, long, long>;
 
-std::vector<Place> BoardPlaces(const LevelScene& s) {
+std::vector<Place> BoardPlaces(const BoosterScene& s) {
   std::vector<Place> places;
   for (TileClick* tile : s.Tiles()) {
     if (tile->currentState != TileState::origin) continue;
@@ -26,8 +26,8 @@ std::vector<Place> BoardPlaces(const LevelScene& s) {
 }
 
 TEST(Shuffle, TilesTradePlacesAndEveryPlaceStaysTaken) {
-  LevelScene s;
-  s.Load(30);
+  BoosterScene s;
+  s.LoadAndWait(30);
   TileClick* picked = s.FreeTiles()[0];
   s.Tap(picked->gameObject());
   ASSERT_TRUE(s.StepUntil([&] { return picked->currentState == TileState::inSlot; }));
@@ -67,8 +67,8 @@ TEST(Shuffle, TilesTradePlacesAndEveryPlaceStaysTaken) {
 // A revive after a full bar gives three tiles back after 0.7 s and
 // shuffles the board 0.4 s later; a revive after an explosion does neither.
 TEST(Shuffle, ReviveFromAFullBarShufflesAfterTheUndo) {
-  LevelScene s;
-  s.Load(30);
+  BoosterScene s;
+  s.LoadAndWait(30);
   for (int i = 0; i < 3; ++i) {
     TileClick* tile = s.FreeTiles()[0];
     s.Tap(tile->gameObject());
@@ -92,8 +92,8 @@ TEST(Shuffle, ReviveFromAFullBarShufflesAfterTheUndo) {
 }
 
 TEST(Shuffle, ReviveFromAnExplosionLeavesTheBoard) {
-  LevelScene s;
-  s.Load(30);
+  BoosterScene s;
+  s.LoadAndWait(30);
   TileClick* tile = s.FreeTiles()[0];
   s.Tap(tile->gameObject());
   ASSERT_TRUE(s.StepUntil([&] { return tile->currentState == TileState::inSlot; }));

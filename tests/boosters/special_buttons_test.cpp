@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "LevelScene.h"
+#include "BoosterScene.h"
 #include "MiniBoard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -109,8 +109,8 @@ TEST(BoosterStock, TheLastUseShowsThePriceAndTheNextIsPaidWithCoins) {
 }
 
 TEST(Undo, TakesTheLastTileBackAndLocksTheButtonForASecond) {
-  LevelScene s;
-  s.Load(30);
+  BoosterScene s;
+  s.LoadAndWait(30);
   TileClick* tile = s.FreeTiles()[0];
   const engine::Vec2 home = tile->gameObject().localPosition();
   s.Tap(tile->gameObject());
@@ -132,9 +132,9 @@ TEST(Undo, TakesTheLastTileBackAndLocksTheButtonForASecond) {
 }
 
 TEST(Undo, IsFreeOnItsTutorialLevel) {
-  LevelScene s;
+  BoosterScene s;
   s.save().SetInt("ShowedTutorial", 2);
-  s.Load(2, [](SaveStore& save) { save.SetInt("HighestLevel", 2); });
+  s.LoadAndWait(2, [](SaveStore& save) { save.SetInt("HighestLevel", 2); });
   ASSERT_EQ(s.buttons().State(BoosterType::undo), BoosterState::unlimited);
   for (int use = 0; use < 4; ++use) {
     TileClick* tile = s.FreeTiles()[0];
@@ -148,8 +148,8 @@ TEST(Undo, IsFreeOnItsTutorialLevel) {
 }
 
 TEST(Hint, APressWithinASecondOfATapIsLoggedButDoesNothing) {
-  LevelScene s;
-  s.Load(30);
+  BoosterScene s;
+  s.LoadAndWait(30);
   TileClick* tile = s.FreeTiles()[0];
   s.Tap(tile->gameObject());
   const std::size_t inBar = 1;
@@ -164,8 +164,8 @@ TEST(Hint, APressWithinASecondOfATapIsLoggedButDoesNothing) {
 TEST(Paying, ExactlyOneHundredCoinsPayForAUseWhileNinetyNineOpenTheOffer) {
   for (int coins : {100, 99}) {
     SCOPED_TRACE(coins);
-    LevelScene s;
-    s.Load(30, [coins](SaveStore& save) {
+    BoosterScene s;
+    s.LoadAndWait(30, [coins](SaveStore& save) {
       save.SetInt("ShuffleCount", 0);
       save.SetInt("Coins", coins);
     });

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "boosters/LevelScene.h"
+#include "boosters/BoosterScene.h"
 #include "presentation/tips/TipBanner.h"
 
 namespace tritile::testing {
@@ -10,13 +10,13 @@ namespace {
 
 const char* kBanner = "Canvas/TipBanner";
 
-std::string BannerText(const LevelScene& s) {
+std::string BannerText(const BoosterScene& s) {
   return s.world.Find("Canvas/TipBanner/TipText")->GetComponent<engine::Text>()->text();
 }
 
 TEST(LevelShop, OneHundredCoinsBuyExactlyOneBooster) {
-  LevelScene s;
-  s.Load(30, [](SaveStore& save) { save.SetInt("Coins", 100); });
+  BoosterScene s;
+  s.LoadAndWait(30, [](SaveStore& save) { save.SetInt("Coins", 100); });
   s.TapButton("Canvas/TopBar/ShopButton");
   ASSERT_TRUE(s.world.Find("Canvas/ShopPopup")->activeSelf());
   s.TapButton("Canvas/ShopPopup/Panel/BuyHintButton");
@@ -42,8 +42,8 @@ TEST(LevelShop, OneHundredCoinsBuyExactlyOneBooster) {
 }
 
 TEST(LevelShop, AFullStockStaysAtNinetyNineButTheCoinsAreTaken) {
-  LevelScene s;
-  s.Load(30, [](SaveStore& save) {
+  BoosterScene s;
+  s.LoadAndWait(30, [](SaveStore& save) {
     save.SetInt("Coins", 250);
     save.SetInt("UndoCount", 99);
   });
@@ -53,8 +53,8 @@ TEST(LevelShop, AFullStockStaysAtNinetyNineButTheCoinsAreTaken) {
 }
 
 TEST(LevelShop, ATipAskedForWhileAnotherShowsIsDropped) {
-  LevelScene s;
-  s.Load(30, [](SaveStore& save) { save.SetInt("Coins", 50); });
+  BoosterScene s;
+  s.LoadAndWait(30, [](SaveStore& save) { save.SetInt("Coins", 50); });
   s.shop().HandleBuy(BoosterType::shuffle);
   EXPECT_EQ(BannerText(s), "Not enough coins.");
   s.save().SetInt("Coins", 100);
@@ -64,8 +64,8 @@ TEST(LevelShop, ATipAskedForWhileAnotherShowsIsDropped) {
 }
 
 TEST(LevelShop, ClosingWithoutBuyingOffersTheLastBoosterThatRanOut) {
-  LevelScene s;
-  s.Load(30, [](SaveStore& save) {
+  BoosterScene s;
+  s.LoadAndWait(30, [](SaveStore& save) {
     save.SetInt("Coins", 0);
     save.SetInt("HintCount", 0);
   });

@@ -12,6 +12,7 @@
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/LevelGenerator.h"
+#include "level/SlotBarModel.h"
 #include "level/TileClick.h"
 
 namespace tritile {
@@ -42,6 +43,16 @@ bool BoosterUsable(const SpecialButtons& boosters, BoosterType type) {
   return save->GetInt(keys::BoosterCount(type), 3) > 0 || save->GetInt(keys::Coins) >= 100;
 }
 
+// Whether a tapped tile of `tag`, once landed, makes a group: the bar's
+// own rules place it.
+bool CompletesGroup(const Hand& hand, const std::string& tag) {
+  constexpr int kTappedTile = -1;  // the bar numbers its tiles from 1
+  SlotBarModel bar = hand.Bar();
+  bar.Insert(kTappedTile, tag);
+  bar.SetArrived(kTappedTile, true);
+  return bar.CompletesGroup(kTappedTile);
+}
+
 bool BoardSettled(const GameManager& game) {
   for (const auto& tile : game.allActiveTiles) {
     if (tile && (tile->currentState == TileState::lerping || tile->currentState == TileState::clicked)) return false;
@@ -68,7 +79,7 @@ LevelBot::BoosterMove LevelBot::ChooseBooster(const GameManager& game, const Han
     TileClick* tile = handle.get();
     if (!tile || !Pickable(*tile)) continue;
     const int have = barCount[tile->gameObject().tag()];
-    completes = completes || have == 2;
+    completes = completes || CompletesGroup(hand, tile->gameObject().tag());
     matchesBar = matchesBar || have == 1;
     ++freeCount[tile->gameObject().tag()];
   }
@@ -121,7 +132,7 @@ TileClick* LevelBot::ChooseTile(const GameManager& game, const Hand& hand) {
     const std::string& tag = tile->gameObject().tag();
     int have = barCount[tag];
     long score = 0;
-    if (have == 2) {
+    if (CompletesGroup(hand, tag)) {
       score = 1'000'000;  // completes a group
     } else if (inBar + 1 >= hand.availableSlotsCount) {
       score = -1'000'000;  // fills the bar without a group

@@ -6,22 +6,23 @@
 #include "engine/input/PointerInput.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
+#include "level/LevelDebugPanel.h"
 #include "level/LevelEndPanels.h"
 #include "level/TileClick.h"
 #include "level/Timer.h"
-#include "level/play/LevelPlayFixture.h"
+#include "support/LevelScene.h"
 #include "platform/headless/RecordingAnalyticsBridge.h"
 
 namespace tritile::testing {
 namespace {
 
-bool Shown(const LevelPlay& play, const char* path) {
+bool Shown(const LevelScene& play, const char* path) {
   engine::GameObject* object = play.world.Find(path);
   return object && object->activeInHierarchy();
 }
 
 // The last "g_level_end" record sent to the analytics bridge.
-nlohmann::json LastLevelEnd(const LevelPlay& play) {
+nlohmann::json LastLevelEnd(const LevelScene& play) {
   nlohmann::json record;
   for (const auto& r : play.services.analytics.records()) {
     if (r.eventName == "g_level_end") record = nlohmann::json::parse(r.jsonData);
@@ -29,7 +30,7 @@ nlohmann::json LastLevelEnd(const LevelPlay& play) {
   return record;
 }
 
-void PressButton(LevelPlay& play, const std::string& path) {
+void PressButton(LevelScene& play, const std::string& path) {
   engine::GameObject* button = play.world.Find(path);
   ASSERT_TRUE(button) << path;
   engine::Vec2 point = engine::PointerInput::CanvasPointOf(*button);
@@ -45,7 +46,7 @@ TEST(GameManagerWin, ACatFrameLevelOpensTheWinPanelAfterTheCatRunAnyOtherAtOnce)
   };
   for (Case c : {Case{7, true}, Case{8, false}}) {
     SCOPED_TRACE("level " + std::to_string(c.level));
-    LevelPlay play;
+    LevelScene play;
     play.UseTables(HandMadeTables().Level(c.level, GridLayout(6), 2));
     play.LoadAndWait(c.level);
     EXPECT_EQ(Shown(play, "Canvas/CatFrames/CatFrame1"), c.catFrame);
@@ -74,7 +75,7 @@ TEST(GameManagerWin, ACatFrameLevelOpensTheWinPanelAfterTheCatRunAnyOtherAtOnce)
 }
 
 TEST(GameManagerLoss, ALossReportsTheShareOfTilesCrushed) {
-  LevelPlay play;
+  LevelScene play;
   play.UseTables(HandMadeTables().Level(12, GridLayout(90), 12));
   play.LoadAndWait(12);
   ASSERT_EQ(play.game().levelTilesCount, 90);
@@ -99,7 +100,7 @@ TEST(GameManagerLoss, OnceTheLevelIsLostTheBoardTakesNoMoreTaps) {
   };
   for (Case c : {Case{"bomb", GameState::explode, "explode"}, Case{"full bar", GameState::fail, "fail"}}) {
     SCOPED_TRACE(c.how);
-    LevelPlay play;
+    LevelScene play;
     play.UseTables(HandMadeTables().Level(8, GridLayout(30), 10));  // one tile bomb
     play.LoadAndWait(8);
     if (c.state == GameState::explode) {
@@ -125,7 +126,7 @@ TEST(GameManagerLoss, OnceTheLevelIsLostTheBoardTakesNoMoreTaps) {
 }
 
 TEST(GameManagerLoss, LossesInARowAreCountedAndAWinClearsThem) {
-  LevelPlay play;
+  LevelScene play;
   play.UseTables(HandMadeTables().Level(12, GridLayout(21), 7));
   play.LoadAndWait(12);
   for (int loss = 1; loss <= 3; ++loss) {
@@ -146,7 +147,7 @@ TEST(GameManagerLevels, AdvancingStopsAtTheLastLevel) {
   struct Case {
     int current, highest, next, previous, highestAfter;
   };
-  LevelPlay play;
+  LevelScene play;
   play.Load(6);
   for (Case c : {Case{1, 1, 2, 1, 2}, Case{5, 9, 6, 5, 9}, Case{1598, 1598, 1599, 1598, 1599},
                  Case{1599, 1599, 1599, 1598, 1599}}) {
@@ -161,7 +162,7 @@ TEST(GameManagerLevels, AdvancingStopsAtTheLastLevel) {
 }
 
 TEST(GameManagerLevels, ARestartIsAReplayAndTheNextLevelIsNot) {
-  LevelPlay play;
+  LevelScene play;
   play.LoadAndWait(6);
   play.game().ReloadCurrentLevel();
   play.Step(2);
@@ -169,7 +170,7 @@ TEST(GameManagerLevels, ARestartIsAReplayAndTheNextLevelIsNot) {
   EXPECT_EQ(play.save().GetInt("CurrentLevel"), 6);
   EXPECT_FALSE(play.Tiles().empty()) << "built again";
 
-  play.game().WinButtonClicked();
+  play.debugPanel().WinButtonClicked();
   play.Step();
   PressButton(play, "Canvas/WinPanel/Panel/ContinueButton");
   EXPECT_EQ(play.world.activeSceneName(), "HomeScene");

@@ -9,7 +9,7 @@
 #include "level/Hand.h"
 #include "level/LevelEndPanels.h"
 #include "level/TileClick.h"
-#include "level/play/LevelPlayFixture.h"
+#include "support/LevelScene.h"
 
 namespace tritile::testing {
 namespace {
@@ -28,7 +28,7 @@ class SlotBar : public ::testing::Test {
     return play.hand().tileSlots.at(static_cast<std::size_t>(i))->localPosition();
   }
 
-  LevelPlay play;
+  LevelScene play;
   std::vector<std::string> tags;
 };
 
@@ -167,13 +167,13 @@ TEST_F(SlotBar, UndoOfThreeWantsMoreThanTwoTilesInTheBar) {
   play.hand().UndoLastThreeTiles();
   play.Step();
   EXPECT_EQ(play.hand().TileCountInBar(), 2);
-  EXPECT_EQ(play.hand().lastInsertTiles.size(), 2u);
+  EXPECT_EQ(play.hand().LastInsertTiles().size(), 2u);
 
   play.PickTag(Tag(2));
   ASSERT_TRUE(play.Settle());
   play.hand().UndoLastThreeTiles();
   EXPECT_EQ(play.hand().TileCountInBar(), 0);
-  EXPECT_TRUE(play.hand().lastInsertTiles.empty());
+  EXPECT_TRUE(play.hand().LastInsertTiles().empty());
   ASSERT_TRUE(play.StepUntil([&] { return play.FreeTiles().size() == 24; }));
 }
 

@@ -11,7 +11,7 @@
 #include "level/LevelMaps.h"
 #include "level/TileClick.h"
 #include "level/TileFactory.h"
-#include "level/play/LevelPlayFixture.h"
+#include "support/LevelScene.h"
 #include "level/play/PinnedRandom.h"
 
 namespace tritile::testing {
@@ -25,7 +25,7 @@ int BackgroundCount(const engine::World& world) {
 }
 
 // Locks every theme and background, then opens the given ids.
-void OnlyUnlocked(LevelPlay& play, std::set<int> themes, std::set<int> backgrounds) {
+void OnlyUnlocked(LevelScene& play, std::set<int> themes, std::set<int> backgrounds) {
   for (int n = 1; n < ThemeCount(play.world) + 2; ++n) {
     play.save().SetInt("Theme" + std::to_string(n) + "Status", themes.count(n) ? 2 : 0);
   }
@@ -41,7 +41,7 @@ class LevelGeneratorPicks : public ::testing::Test {
     ASSERT_GT(ThemeCount(play.world), 10);
     ASSERT_GT(BackgroundCount(play.world), 10);
   }
-  LevelPlay play;
+  LevelScene play;
 };
 
 TEST_F(LevelGeneratorPicks, FirstFourLevelsHaveFixedPicturesWhateverIsUnlocked) {
@@ -132,7 +132,7 @@ TEST_F(LevelGeneratorPicks, LevelsAboveFifteenEndingInOneStartTheChallengeRoadAg
 }
 
 TEST(LevelGeneratorStart, TheFirstEntryIsReportedAsNewAndEveryLaterOneAsARestart) {
-  LevelPlay play;
+  LevelScene play;
   play.save().SetInt("HighestEnteredLevel", 4);
   std::vector<std::string> ways;
   for (int visit = 0; visit < 2; ++visit) {
@@ -155,7 +155,7 @@ TEST(LevelGeneratorStart, TheFirstEntryIsReportedAsNewAndEveryLaterOneAsARestart
 
 TEST(LevelGeneratorStart, LayersFlyInFromTheLeftFromAboveAndFromTheRightInTurn) {
   // Four layers, one tile each (plus two more on layer 1).
-  LevelPlay play;
+  LevelScene play;
   play.UseTables(HandMadeTables().Level(6, "1303,1373,1300,2133,3333,4133", 2));
   play.Load(6);
   auto layer = [&](int n) {

@@ -7,11 +7,12 @@
 #include <variant>
 
 #include "level/GameManager.h"
+#include "level/LevelDebugPanel.h"
 #include "level/LevelEndPanels.h"
 #include "level/LevelGenerator.h"
 #include "level/TileClick.h"
-#include "level/TileFactory.h"
-#include "level/play/LevelPlayFixture.h"
+#include "level/TileTags.h"
+#include "support/LevelScene.h"
 #include "level/play/PinnedRandom.h"
 
 namespace tritile::testing {
@@ -37,7 +38,7 @@ TEST(LevelGeneratorPictureCount, FallsWithSpecialTilesAndLossesButNeverBelowTwo)
       {7, 3, 9, 3, 0, 4}, {4, 3, 0, 3, 4, 2}, {6, 3, 0, 3, 0, 4}, {5, 3, 0, 0, 2, 3},
       {5, 3, 0, 3, 0, 3}, {4, 3, 0, 3, 0, 2}, {3, 0, 0, 0, 0, 3}, {0, 0, 0, 0, 0, 2},
   };
-  LevelPlay play;
+  LevelScene play;
   play.Load(6);
   LevelGenerator& generator = play.generator();
   for (const Case& c : cases) {
@@ -52,7 +53,7 @@ TEST(LevelGeneratorPictureCount, FallsWithSpecialTilesAndLossesButNeverBelowTwo)
 }
 
 TEST(LevelGeneratorPictureCount, LossesInARowLeaveFewerPicturesOnTheBoard) {
-  LevelPlay play;
+  LevelScene play;
   play.UseTables(HandMadeTables().Level(12, GridLayout(30), 7));
   for (auto [losses, pictures] : {std::pair{0, 7}, {1, 7}, {2, 6}, {3, 6}, {4, 5}, {6, 5}}) {
     play.save().SetInt("CurrentLevelLostTimes", losses);
@@ -64,7 +65,7 @@ TEST(LevelGeneratorPictureCount, LossesInARowLeaveFewerPicturesOnTheBoard) {
 TEST(LevelGeneratorPool, SpecialTilesFirstThenTriplesOfTheFirstPicturesFilledUpWithTriples) {
   // 27 places, 3 fan bombs, 7 pictures less one for the fan bombs: 3 fan
   // bombs, 18 tiles of the first six pictures, then two more triples.
-  LevelPlay play;
+  LevelScene play;
   play.UseTables(HandMadeTables().Level(16, GridLayout(27), 7));
   PinnedRandom pinned = PinnedRandom::Percent(99);  // two coins
   play.world.services().random = &pinned;
@@ -74,7 +75,7 @@ TEST(LevelGeneratorPool, SpecialTilesFirstThenTriplesOfTheFirstPicturesFilledUpW
 
   const std::vector<std::string> pool = PoolNames(generator);
   ASSERT_EQ(pool.size(), 27u);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(pool[static_cast<std::size_t>(i)], TileFactory::kFanBombTag);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(pool[static_cast<std::size_t>(i)], kFanBombTileTag);
   std::set<std::string> firstSix;
   for (int k = 0; k < 6; ++k) {
     firstSix.insert(Picture(generator, k));
@@ -109,7 +110,7 @@ TEST(LevelGeneratorPool, CoinsThenBombsThenQuestionSkinsGoToTheFirstOrdinaryTile
   // Level 44: one tile bomb and six question tiles; the high draw gives two
   // coins. Pool order: p0 p0 p0 p1 p1 p1 p2 p2 p2 ..., so the coins take two
   // copies of p0, the bomb the third, the question skins p1 and p2.
-  LevelPlay play;
+  LevelScene play;
   play.UseTables(HandMadeTables().Level(44, GridLayout(30), 5));
   PinnedRandom pinned = PinnedRandom::Percent(99);
   play.world.services().random = &pinned;
@@ -124,8 +125,8 @@ TEST(LevelGeneratorPool, CoinsThenBombsThenQuestionSkinsGoToTheFirstOrdinaryTile
     const std::string& tag = tile->gameObject().tag();
     if (tile->HasCoin()) coins.insert(tag);
     if (tile->CheckTileHasBomb()) bombs.insert(tag);
-    if (tile->isQuestionTile) questions.insert(tag);
-    EXPECT_LE(tile->HasCoin() + tile->CheckTileHasBomb() + tile->isQuestionTile, 1)
+    if (tile->IsQuestionTile()) questions.insert(tag);
+    EXPECT_LE(tile->HasCoin() + tile->CheckTileHasBomb() + tile->IsQuestionTile(), 1)
         << "one marker a tile";
   }
   const std::string p0 = Picture(generator, 0), p1 = Picture(generator, 1), p2 = Picture(generator, 2);
@@ -143,7 +144,7 @@ TEST(LevelGeneratorInput, AStoredLevelNumberOutOfRangeOrOfTheWrongKindIsCapped) 
   const Case cases[] = {{0, 1, 2},         {-5, 1, 2},          {INT_MIN, 1, 2},
                         {99999, 1599, 1599}, {INT_MAX, 1599, 1599}, {std::string("abc"), 1, 2},
                         {std::string(""), 1, 2}};
-  LevelPlay play;
+  LevelScene play;
   for (const Case& c : cases) {
     play.save().SetInt("Level" + std::to_string(c.played) + "Stars", 0);
     if (auto* n = std::get_if<int>(&c.stored)) {
@@ -162,7 +163,7 @@ TEST(LevelGeneratorInput, AStoredLevelNumberOutOfRangeOrOfTheWrongKindIsCapped) 
 
     // Win it and go on: the stars belong to the level played, and the next
     // level follows it.
-    play.game().WinButtonClicked();
+    play.debugPanel().WinButtonClicked();
     play.Step();
     EXPECT_GT(play.save().GetInt("Level" + std::to_string(c.played) + "Stars"), 0);
     play.panels().NextLevelClicked();
@@ -185,7 +186,7 @@ TEST(LevelGeneratorInput, ABrokenLevelIsRefusedWithItsNumberAndNothingIsBuilt) {
       {GridLayout(9), 4},                   // 12 tiles for 9 places
       {GridLayout(48), 15},                 // more pictures than the theme has
   };
-  LevelPlay play;
+  LevelScene play;
   for (const Case& c : cases) {
     SCOPED_TRACE("layout \"" + c.layout + "\" with " + std::to_string(c.pictures) + " pictures");
     play.UseTables(HandMadeTables().Level(9, c.layout, c.pictures));

@@ -8,8 +8,8 @@
 #include "level/GameManager.h"
 #include "level/LevelGenerator.h"
 #include "level/TileClick.h"
-#include "level/TileFactory.h"
-#include "level/play/LevelPlayFixture.h"
+#include "level/TileTags.h"
+#include "support/LevelScene.h"
 #include "level/play/PinnedRandom.h"
 
 namespace tritile::testing {
@@ -26,15 +26,15 @@ std::ostream& operator<<(std::ostream& out, const Built& b) {
 }
 
 // What the built board holds, counted on the tiles themselves.
-Built CountOnTheBoard(const LevelPlay& play) {
+Built CountOnTheBoard(const LevelScene& play) {
   Built b;
   for (TileClick* tile : play.Tiles()) {
     const std::string& tag = tile->gameObject().tag();
-    b.fans += tag == TileFactory::kFanBombTag;
-    b.lightning += tag == TileFactory::kLightningTag;
+    b.fans += tag == kFanBombTileTag;
+    b.lightning += tag == kLightningTileTag;
     b.coins += tile->HasCoin();
     b.bombs += tile->CheckTileHasBomb();
-    b.questions += tile->isQuestionTile;
+    b.questions += tile->IsQuestionTile();
   }
   return b;
 }
@@ -57,7 +57,7 @@ struct QuotaCase {
 
 // Builds each case in one world, level table and draws as the case says.
 void Check(std::initializer_list<QuotaCase> cases) {
-  LevelPlay play;
+  LevelScene play;
   for (const QuotaCase& c : cases) {
     SCOPED_TRACE(c.what);
     play.UseTables(HandMadeTables().Level(c.level, GridLayout(c.tiles), 3));

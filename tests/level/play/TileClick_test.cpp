@@ -9,7 +9,7 @@
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/TileClick.h"
-#include "level/play/LevelPlayFixture.h"
+#include "support/LevelScene.h"
 
 namespace tritile::testing {
 namespace {
@@ -33,7 +33,7 @@ bool WhollyTinted(const TileClick& tile, engine::Color colour) {
   return all;
 }
 
-bool InContact(LevelPlay& play, TileClick& a, TileClick& b) {
+bool InContact(LevelScene& play, TileClick& a, TileClick& b) {
   auto& triggers = play.world.System<engine::TriggerSystem>(engine::FramePhase::Triggers);
   return triggers.InContact(*a.gameObject().GetComponent<engine::BoxTrigger2D>(),
                             *b.gameObject().GetComponent<engine::BoxTrigger2D>());
@@ -50,7 +50,7 @@ class Covering : public ::testing::Test {
     right = play.TileAt(2143);
     ASSERT_TRUE(covered && left && right);
   }
-  LevelPlay play;
+  LevelScene play;
   TileClick* covered = nullptr;
   TileClick* left = nullptr;
   TileClick* right = nullptr;
@@ -113,7 +113,7 @@ TEST_F(Covering, ACoveredTileInTheBarOrOnItsWayIsMarkedButKeepsItsColour) {
 }
 
 TEST(CoveringOnOneLayer, OverlappingTilesOfOneLayerNeverGreyEachOther) {
-  LevelPlay play;
+  LevelScene play;
   play.UseTables(HandMadeTables().Level(6, "1333,1133,1300,1370,1303,1373", 2));
   play.LoadAndWait(6);
   TileClick* a = play.TileAt(1333);
@@ -131,7 +131,7 @@ TEST(CoveringOnOneLayer, OverlappingTilesOfOneLayerNeverGreyEachOther) {
 class Taps : public ::testing::Test {
  protected:
   void SetUp() override { play.UseTables(HandMadeTables().Level(6, GridLayout(24), 8)); }
-  LevelPlay play;
+  LevelScene play;
 };
 
 TEST_F(Taps, TapsDuringTheFlyInAreIgnoredAndTheFirstTapAfterItStartsPlay) {

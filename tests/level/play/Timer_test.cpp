@@ -5,7 +5,7 @@
 
 #include "level/GameManager.h"
 #include "level/Timer.h"
-#include "level/play/LevelPlayFixture.h"
+#include "support/LevelScene.h"
 
 namespace tritile::testing {
 namespace {
@@ -15,7 +15,7 @@ TEST(StarTimer, StarsFollowTheTimeLeft) {
     float timeLeft;
     int stars;
   };
-  LevelPlay play;
+  LevelScene play;
   play.Load(6);
   Timer& timer = play.timer();
   for (Case c : {Case{300, 3}, Case{240, 3}, Case{239.9f, 2}, Case{150, 2}, Case{149.9f, 1},
@@ -30,7 +30,7 @@ TEST(StarTimer, StarsFollowTheTimeLeft) {
 }
 
 TEST(StarTimer, AddedTimeNeverGoesPastTheFullTime) {
-  LevelPlay play;
+  LevelScene play;
   play.Load(6);
   Timer& timer = play.timer();
   for (auto [before, after] : {std::pair{250.0f, 256.0f}, {298.0f, 300.0f}, {300.0f, 300.0f}, {0.0f, 6.0f}}) {
@@ -41,7 +41,7 @@ TEST(StarTimer, AddedTimeNeverGoesPastTheFullTime) {
 }
 
 TEST(StarTimer, ACrushBuysSixSeconds) {
-  LevelPlay play;
+  LevelScene play;
   play.UseTables(HandMadeTables().Level(6, GridLayout(24), 8));
   play.LoadAndWait(6);
   Timer& timer = play.timer();
@@ -58,10 +58,10 @@ TEST(StarTimer, ACrushBuysSixSeconds) {
     // Hold the clock at `before` until the frame of the crush.
     ASSERT_TRUE(play.StepUntil([&] {
       if (play.Tiles().size() < left) return true;
-      timer.timeLeft = before + LevelPlay::kFrame;
+      timer.timeLeft = before + LevelScene::kFrame;
       return false;
     }));
-    EXPECT_NEAR(timer.timeLeft, std::min(before + 6, 300.0f), LevelPlay::kFrame + 1e-3f)
+    EXPECT_NEAR(timer.timeLeft, std::min(before + 6, 300.0f), LevelScene::kFrame + 1e-3f)
         << before << " s left";
     EXPECT_LE(timer.timeLeft, 300.0f);
     ASSERT_TRUE(play.Settle());

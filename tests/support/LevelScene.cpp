@@ -1,8 +1,7 @@
-#include "level/play/LevelPlayFixture.h"
+#include "support/LevelScene.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/input/PointerInput.h"
@@ -10,6 +9,7 @@
 #include "foundation/FirstStartValues.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
+#include "level/LevelDebugPanel.h"
 #include "level/LevelEndPanels.h"
 #include "level/LevelGenerator.h"
 #include "level/LevelMaps.h"
@@ -31,44 +31,18 @@ T& ComponentAt(const engine::World& world, const char* path) {
 
 }  // namespace
 
-HandMadeTables::HandMadeTables() {
-  std::istringstream theme(
-      "tritile-themes 1\n"
-      "1 test emoji p01=a p02=b p03=c p04=d p05=e p06=f p07=g p08=h p09=i p10=j p11=k p12=l "
-      "p13=m p14=n\n"
-      "end 1\n");
-  if (!themes.Load(theme).empty()) throw std::logic_error("the test theme does not load");
-}
-
-HandMadeTables& HandMadeTables::Level(int level, std::string layout, int pictures) {
-  levels.SetLevel(level, std::move(layout), 0.0f);
-  tileTypes.tileTypesOfEachLevel[static_cast<std::size_t>(level)] = pictures;
-  return *this;
-}
-
-std::string GridLayout(int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) {
-    const int cell = i % 72;
-    const int code = (1 + i / 72) * 1000 + 300 + (cell % 8) * 10 + cell / 8;
-    if (!text.empty()) text += ",";
-    text += std::to_string(code);
-  }
-  return text;
-}
-
-LevelPlay::LevelPlay(std::uint64_t seed) : services(seed), world(services.services()) {
+LevelScene::LevelScene(std::uint64_t seed) : services(seed), world(services.services()) {
   SetUpGame(world);
   FirstStartValues::WriteMissing(save(), ClockNow::Read(services.clock));
 }
 
-void LevelPlay::Load(int level) {
+void LevelScene::Load(int level) {
   save().SetInt("CurrentLevel", level);
   if (save().GetInt("HighestLevel") < level) save().SetInt("HighestLevel", level);
   LoadAsSaved();
 }
 
-void LevelPlay::LoadAsSaved() {
+void LevelScene::LoadAsSaved() {
   world.LoadScene("GameScene");
   Step();  // the scene is built at the end of this frame
   if (tables_) {
@@ -77,21 +51,24 @@ void LevelPlay::LoadAsSaved() {
   Step();  // the generator builds in its Start
 }
 
-void LevelPlay::LoadAndWait(int level) {
-  Load(level);
+void LevelScene::LoadAndWait(int level, const std::function<void(SaveStore&)>& setUp) {
+  save().SetInt("CurrentLevel", level);
+  if (save().GetInt("HighestLevel") < level) save().SetInt("HighestLevel", level);
+  if (setUp) setUp(save());
+  LoadAsSaved();
   EXPECT_TRUE(UntilLoaded()) << "level " << level << " never finished flying in";
 }
 
-void LevelPlay::Step(int frames) {
+void LevelScene::Step(int frames, float dt) {
   for (int i = 0; i < frames; ++i) {
-    services.clock.Advance(kFrame);
-    world.Step(kFrame);
+    services.clock.Advance(dt);
+    world.Step(dt);
   }
 }
 
-void LevelPlay::Seconds(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
+void LevelScene::Seconds(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
 
-bool LevelPlay::StepUntil(const std::function<bool()>& done, double maxSeconds) {
+bool LevelScene::StepUntil(const std::function<bool()>& done, double maxSeconds) {
   for (int frame = 0; frame < maxSeconds * 60; ++frame) {
     if (done()) return true;
     Step();
@@ -99,29 +76,41 @@ bool LevelPlay::StepUntil(const std::function<bool()>& done, double maxSeconds) 
   return done();
 }
 
-bool LevelPlay::UntilLoaded() {
-  return StepUntil([this] { return game().gameState != GameState::loading; }, 15);
+bool LevelScene::UntilLoaded() {
+  return StepUntil([this] { return game().gameState != GameState::loading; }, 20);
 }
 
-LevelGenerator& LevelPlay::generator() const {
+LevelGenerator& LevelScene::generator() const {
   return ComponentAt<LevelGenerator>(world, "Canvas/Managers");
 }
-GameManager& LevelPlay::game() const { return ComponentAt<GameManager>(world, "Canvas/Managers"); }
-Hand& LevelPlay::hand() const { return ComponentAt<Hand>(world, "Canvas/SlotBar"); }
-Timer& LevelPlay::timer() const { return ComponentAt<Timer>(world, "Canvas/TopBar/StarTimer"); }
-LevelEndPanels& LevelPlay::panels() const {
+GameManager& LevelScene::game() const { return ComponentAt<GameManager>(world, "Canvas/Managers"); }
+Hand& LevelScene::hand() const { return ComponentAt<Hand>(world, "Canvas/SlotBar"); }
+Timer& LevelScene::timer() const { return ComponentAt<Timer>(world, "Canvas/TopBar/StarTimer"); }
+LevelEndPanels& LevelScene::panels() const {
   return ComponentAt<LevelEndPanels>(world, "Canvas/EndPanels");
 }
 
-std::vector<TileClick*> LevelPlay::Tiles() const {
+LevelDebugPanel& LevelScene::debugPanel() const {
+  GameManager& controller = game();
+  if (auto* panel = controller.gameObject().GetComponent<LevelDebugPanel>()) return *panel;
+  auto& panel = controller.gameObject().AddComponent<LevelDebugPanel>();
+  panel.gameManagerScript = controller;
+  return panel;
+}
+
+SpecialButtons& LevelScene::buttons() const { return ComponentAt<SpecialButtons>(world, "Canvas/Boosters"); }
+HandSpecialTiles& LevelScene::special() const { return ComponentAt<HandSpecialTiles>(world, "Canvas/SlotBar"); }
+Shop& LevelScene::shop() const { return ComponentAt<Shop>(world, "Canvas/Shop"); }
+
+std::vector<TileClick*> LevelScene::Tiles(const std::string& tag) const {
   std::vector<TileClick*> tiles;
   for (const auto& handle : game().allActiveTiles) {
-    if (handle) tiles.push_back(handle.get());
+    if (handle && (tag.empty() || handle->gameObject().tag() == tag)) tiles.push_back(handle.get());
   }
   return tiles;
 }
 
-std::vector<TileClick*> LevelPlay::FreeTiles(const std::string& tag) const {
+std::vector<TileClick*> LevelScene::FreeTiles(const std::string& tag) const {
   std::vector<TileClick*> free;
   for (TileClick* tile : Tiles()) {
     if (tile->isDisabled || tile->currentState != TileState::origin || tile->isTargeted) continue;
@@ -131,19 +120,19 @@ std::vector<TileClick*> LevelPlay::FreeTiles(const std::string& tag) const {
   return free;
 }
 
-std::map<std::string, int> LevelPlay::TagCounts() const {
+std::map<std::string, int> LevelScene::TagCounts() const {
   std::map<std::string, int> counts;
   for (TileClick* tile : Tiles()) ++counts[tile->gameObject().tag()];
   return counts;
 }
 
-std::vector<std::string> LevelPlay::BarTags() const {
+std::vector<std::string> LevelScene::BarTags() const {
   std::vector<std::string> tags;
   for (TileClick* tile : hand().TilesInBar()) tags.push_back(tile->gameObject().tag());
   return tags;
 }
 
-TileClick* LevelPlay::TileAt(int code) const {
+TileClick* LevelScene::TileAt(int code) const {
   const int value = code % 1000;
   const engine::Vec2 at = LevelMaps::GenerateTileNew(value / 100, value % 100 / 10, value % 10,
                                                      generator().layout.bottomCenterY);
@@ -155,7 +144,7 @@ TileClick* LevelPlay::TileAt(int code) const {
   return nullptr;
 }
 
-engine::PointerHit LevelPlay::Press(TileClick& tile) {
+engine::PointerHit LevelScene::Press(TileClick& tile) {
   engine::Vec2 point = engine::PointerInput::CanvasPointOf(tile.gameObject());
   engine::PointerHit hit = engine::PointerInput::Raycast(world, point);
   world.System<engine::PointerInput>(engine::FramePhase::Input).Press(point);
@@ -163,7 +152,18 @@ engine::PointerHit LevelPlay::Press(TileClick& tile) {
   return hit;
 }
 
-void LevelPlay::PickTag(const std::string& tag) {
+void LevelScene::Tap(const engine::GameObject& object) {
+  world.System<engine::PointerInput>(engine::FramePhase::Input).Press(engine::PointerInput::CanvasPointOf(object));
+  Step();
+}
+
+void LevelScene::TapButton(const std::string& path) {
+  engine::GameObject* object = world.Find(path);
+  if (!object) throw std::runtime_error("no button at " + path);
+  Tap(*object);
+}
+
+void LevelScene::PickTag(const std::string& tag) {
   // A tile flying to the bar may pass over the one wanted; a finger would
   // wait for it to pass, and so does this.
   for (int frame = 0; frame < 60; ++frame) {
@@ -180,7 +180,7 @@ void LevelPlay::PickTag(const std::string& tag) {
   ADD_FAILURE() << "no free tile of " << tag << " to press";
 }
 
-bool LevelPlay::Settle(double maxSeconds) {
+bool LevelScene::Settle(double maxSeconds) {
   return StepUntil(
       [this] {
         for (TileClick* tile : hand().TilesInBar()) {
@@ -191,7 +191,7 @@ bool LevelPlay::Settle(double maxSeconds) {
       maxSeconds);
 }
 
-bool LevelPlay::CrushOneGroup() {
+bool LevelScene::CrushOneGroup() {
   for (const auto& [tag, count] : TagCounts()) {
     if (static_cast<int>(FreeTiles(tag).size()) < 3) continue;
     for (int i = 0; i < 3; ++i) PickTag(tag);
@@ -200,7 +200,7 @@ bool LevelPlay::CrushOneGroup() {
   return false;
 }
 
-void LevelPlay::FillBarWithoutGroup() {
+void LevelScene::FillBarWithoutGroup() {
   while (hand().TileCountInBar() < hand().availableSlotsCount) {
     std::map<std::string, int> inBar;
     for (const std::string& tag : BarTags()) ++inBar[tag];
@@ -217,6 +217,16 @@ void LevelPlay::FillBarWithoutGroup() {
     }
     PickTag(next->gameObject().tag());
   }
+}
+
+std::vector<std::string> LevelScene::Events(const std::string& name) const {
+  std::vector<std::string> found;
+  for (const auto& record : services.analytics.records()) {
+    if (record.call == engine::RecordingAnalyticsBridge::Call::SendEvent && record.eventName == name) {
+      found.push_back(record.jsonData);
+    }
+  }
+  return found;
 }
 
 }  // namespace tritile::testing

@@ -7,50 +7,36 @@
 #include <string>
 #include <vector>
 
+#include "boosters/HandSpecialTiles.h"
+#include "boosters/SpecialButtons.h"
+#include "economy/Shop.h"
 #include "engine/World.h"
 #include "engine/input/PointerHit.h"
 #include "foundation/SaveStore.h"
-#include "level/LevelTable.h"
-#include "level/TileThemes.h"
-#include "level/TileTypesTable.h"
+#include "level/GameManager.h"
+#include "level/Hand.h"
+#include "level/TileClick.h"
 #include "platform/headless/HeadlessServices.h"
+#include "support/HandMadeTables.h"
 
 namespace tritile {
-class GameManager;
-class Hand;
+class LevelDebugPanel;
 class LevelEndPanels;
 class LevelGenerator;
-class TileClick;
 class Timer;
 }  // namespace tritile
 
 namespace tritile::testing {
 
-// Level tables made by hand: every level empty until a test gives it a
-// layout, and one theme ("test") of 14 pictures p01 ... p14.
-struct HandMadeTables {
-  HandMadeTables();
-  // Level `level` gets `layout` and `pictures` different pictures.
-  HandMadeTables& Level(int level, std::string layout, int pictures);
-
-  LevelTable levels;
-  TileTypesTable tileTypes;
-  TileThemes themes;
-};
-
-// `count` tiles of kind 3 on the 8 x 9 grid, row by row: up to 72 they all
-// lie on layer 1 and none covers another; the next ones go on layer 2, each
-// right over one of the first.
-std::string GridLayout(int count);
-
-// A real level scene in a headless world, stepped in frames of 1/60 s with
-// the fake clock moving along. The save starts with the first-start values,
-// as after the first visit of the home scene.
-class LevelPlay {
+// A real level scene in a headless world, as the game sets it up, stepped
+// in frames of 1/60 s (unless a test asks for others) with the fake clock
+// moving along. The save starts with the first-start values, as after the
+// first visit of the home scene.
+class LevelScene {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  explicit LevelPlay(std::uint64_t seed = 7);
+  explicit LevelScene(std::uint64_t seed = 7);
 
   // Replaces the level table before every later build.
   void UseTables(const HandMadeTables& tables) { tables_ = tables; }
@@ -59,10 +45,11 @@ class LevelPlay {
   void Load(int level);
   // Loads the level scene as the save stands.
   void LoadAsSaved();
-  // Load, then step until the layers have flown in.
-  void LoadAndWait(int level);
+  // Load (after `setUp` ran on the save), then step until the layers have
+  // flown in.
+  void LoadAndWait(int level, const std::function<void(SaveStore&)>& setUp = {});
 
-  void Step(int frames = 1);
+  void Step(int frames = 1, float dt = kFrame);
   void Seconds(double seconds);
   // Steps until `done` or until `maxSeconds` have passed; says which.
   bool StepUntil(const std::function<bool()>& done, double maxSeconds = 10);
@@ -74,9 +61,15 @@ class LevelPlay {
   Hand& hand() const;
   Timer& timer() const;
   LevelEndPanels& panels() const;
+  // The debug buttons, on the level controller's object (the scene shows
+  // them only when the driver asks).
+  LevelDebugPanel& debugPanel() const;
+  SpecialButtons& buttons() const;
+  HandSpecialTiles& special() const;
+  Shop& shop() const;
 
-  // The level's tiles not yet crushed.
-  std::vector<TileClick*> Tiles() const;
+  // The level's tiles not yet crushed, optionally of one picture.
+  std::vector<TileClick*> Tiles(const std::string& tag = {}) const;
   // Tiles a player may pick now, optionally of one picture.
   std::vector<TileClick*> FreeTiles(const std::string& tag = {}) const;
   // Pictures on the board with how many tiles of each.
@@ -89,6 +82,9 @@ class LevelPlay {
   // A real press at the tile's centre, delivered in the next frame, which
   // this runs. Gives what the press reached.
   engine::PointerHit Press(TileClick& tile);
+  // A pointer press at the centre of the object, delivered in one frame.
+  void Tap(const engine::GameObject& object);
+  void TapButton(const std::string& path);
   // Presses a free tile of the picture and waits out the bar's 0.1 s guard.
   void PickTag(const std::string& tag);
   // Steps until every tile in the bar has arrived and no crush is running.
@@ -98,6 +94,8 @@ class LevelPlay {
   bool CrushOneGroup();
   // Fills the bar without forming a group (at most two of a picture).
   void FillBarWithoutGroup();
+  // Every analytics event sent so far with that name, as JSON texts.
+  std::vector<std::string> Events(const std::string& name) const;
 
   platform::HeadlessServices services;
   engine::World world;
