@@ -77,6 +77,8 @@ struct Sweep {
   bool boosters;
 };
 
+void PrintTo(const Sweep& sweep, std::ostream* os) { *os << sweep.name; }
+
 class GoldenSweep : public ::testing::TestWithParam<Sweep> {};
 
 // The sweep's own answer, as a player of the driver sees it.
@@ -108,6 +110,8 @@ struct Shot {
   std::string name;
   std::optional<int> level;  // none: the home scene
 };
+
+void PrintTo(const Shot& shot, std::ostream* os) { *os << shot.name; }
 
 struct Pixels {
   int width = 0;
