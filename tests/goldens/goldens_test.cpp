@@ -16,7 +16,7 @@
 
 #include "app/driver/DriverSession.h"
 #include "app/game/ScreenshotSession.h"
-#include "platform/sdl/SdlSession.h"
+#include "support/OffscreenSdlSuite.h"
 
 namespace tritile {
 namespace {
@@ -150,21 +150,7 @@ double Psnr(const Pixels& a, const Pixels& b) {
   return 10 * std::log10(255.0 * 255.0 / (squares / static_cast<double>(samples)));
 }
 
-class GoldenScreenshot : public ::testing::TestWithParam<Shot> {
- protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    sdl = platform::SdlSession::Start(true, error).release();
-    ASSERT_NE(sdl, nullptr) << error;
-  }
-  static void TearDownTestSuite() {
-    delete sdl;
-    sdl = nullptr;
-  }
-  static platform::SdlSession* sdl;
-};
-
-platform::SdlSession* GoldenScreenshot::sdl = nullptr;
+using GoldenScreenshot = tests::OffscreenSdlSuite<Shot>;
 
 TEST_P(GoldenScreenshot, LooksTheSame) {
   LaunchOptions options;

@@ -10,9 +10,9 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/sdl/SdlSession.h"
 #include "platform/sdl/Utf8.h"
 #include "presentation/localization/LanguageChoice.h"
+#include "support/OffscreenSdlSuite.h"
 
 namespace tritile {
 namespace {
@@ -48,21 +48,7 @@ std::string Hex(char32_t cp) {
   return buffer;
 }
 
-class ScreenshotTest : public ::testing::TestWithParam<Shot> {
- protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    sdl = platform::SdlSession::Start(true, error).release();
-    ASSERT_NE(sdl, nullptr) << error;
-  }
-  static void TearDownTestSuite() {
-    delete sdl;
-    sdl = nullptr;
-  }
-  static platform::SdlSession* sdl;
-};
-
-platform::SdlSession* ScreenshotTest::sdl = nullptr;
+using ScreenshotTest = tests::OffscreenSdlSuite<Shot>;
 
 // Every character the player sees on the screen has a glyph in some font:
 // no label and no tile picture shows a missing-glyph box.
