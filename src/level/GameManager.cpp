@@ -8,8 +8,14 @@
 #include "engine/services/Clock.h"
 #include "foundation/GlobalVariables.h"
 #include "foundation/SaveStore.h"
+#include "home/CatGiftRun.h"
+#include "home/CatGiftTuning.h"
+#include "home/CatPhotoLevels.h"
+#include "home/HomeRun.h"
+#include "level/GoldBrickRun.h"
 #include "level/Hand.h"
 #include "level/LevelAnalytics.h"
+#include "level/LevelDebugRun.h"
 #include "level/LevelEndPanels.h"
 #include "level/LevelSounds.h"
 #include "level/LevelTexts.h"
@@ -22,7 +28,7 @@ namespace tritile {
 namespace {
 
 bool IsCatFrameLevel(int level) {
-  const auto& levels = GlobalVariables::catFrameLevels;
+  const auto& levels = CatPhotoLevels::catFrameLevels;
   return std::find(levels.begin(), levels.end(), level) != levels.end();
 }
 
@@ -36,7 +42,6 @@ std::optional<int> ParseInt(const std::string& text) {
 }  // namespace
 
 SaveStore& GameManager::save() const { return *world().Get<SaveStore>(); }
-GlobalVariables& GameManager::globals() const { return *world().Get<GlobalVariables>(); }
 void GameManager::PlaySound(const std::string& key) const { PlayLevelSound(world(), key); }
 
 void GameManager::Awake() {
@@ -85,8 +90,8 @@ void GameManager::GameWin() {
 }
 
 void GameManager::ShowGameWinPopup(int currentLevel) {
-  GlobalVariables& g = globals();
-  if (currentLevel >= GlobalVariables::catGiftStartLevel) {
+  CatGiftRun& g = *world().Get<CatGiftRun>();
+  if (currentLevel >= CatGiftTuning::catGiftStartLevel) {
     g.catGiftLevel = std::min(g.catGiftLevel + 1, 3);
   }
   if (IsLastLevelOfBackgroundMilestone(world(), currentLevel)) {
@@ -170,7 +175,7 @@ void GameManager::LoadBonusLevel() {
 
 void GameManager::LoadHomeScene(int homePageId) {
   PlaySound("button");
-  GlobalVariables& g = globals();
+  HomeRun& g = *world().Get<HomeRun>();
   g.homeScenePageID = homePageId;
   if (homePageId == 5) g.showBackToGameBtn = true;
   PlayNextLevelMusic(world());
@@ -178,7 +183,7 @@ void GameManager::LoadHomeScene(int homePageId) {
 }
 
 void GameManager::QuitLevelBtnsClicked(const std::string& type) {
-  if (globals().catGiftLevel > 0) {
+  if (world().Get<CatGiftRun>()->catGiftLevel > 0) {
     if (quitGiftPopup) quitGiftPopup->SetActive(true);
     PlaySound("button");
     quitLevelType = type;
@@ -192,7 +197,7 @@ void GameManager::QuitLevelBtnsClicked(const std::string& type) {
 }
 
 void GameManager::QuitLevelPopupConfirmBtnClicked() {
-  globals().catGiftLevel = 0;
+  world().Get<CatGiftRun>()->catGiftLevel = 0;
   if (quitLevelType == "home") {
     LoadHomeScene(3);
   } else {
@@ -245,7 +250,7 @@ void GameManager::levelDifficultyBtnClicked() {
   auto parsed = ParseInt(levelDifficultyInput);
   if (!parsed) return;
   world().Log("tileTypes input: " + std::to_string(*parsed));
-  globals().tempLevelTileTypes = *parsed < 3 ? 2 : *parsed;
+  world().Get<LevelDebugRun>()->tempLevelTileTypes = *parsed < 3 ? 2 : *parsed;
 }
 
 void GameManager::AddCoinsBtnClicked() {
@@ -255,7 +260,7 @@ void GameManager::AddCoinsBtnClicked() {
 }
 
 void GameManager::WinButtonClicked() {
-  GlobalVariables& g = globals();
+  GoldBrickRun& g = *world().Get<GoldBrickRun>();
   if (g.goldBrickCount > 0) g.goldBrickLevelGain = g.goldBrickCount;
   GameWin();
 }

@@ -12,7 +12,6 @@
 
 namespace tritile {
 
-class GlobalVariables;
 class LevelEndPanels;
 class Languages;
 class SaveStore;
@@ -93,7 +92,6 @@ class GameManager : public engine::Component {
 
  private:
   SaveStore& save() const;
-  GlobalVariables& globals() const;
   void PlaySound(const std::string& key) const;
 };
 
