@@ -1,6 +1,10 @@
 // Each feature's cross-scene flags, as one run of the game holds them.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
 #include "ads/InterstitialRun.h"
 #include "challenge/ChallengeRun.h"
 #include "engine/World.h"
@@ -20,56 +24,57 @@
 namespace tritile {
 namespace {
 
-class RunState : public ::testing::Test {
- protected:
-  RunState() { SetUpGame(world); }
+template <class T>
+T& StateOf(const engine::World& world) {
+  T* state = world.Get<T>();
+  if (state == nullptr) throw std::logic_error(std::string("no run state ") + typeid(T).name());
+  return *state;
+}
 
-  template <class T>
-  T& Run() {
-    T* state = world.Get<T>();
-    EXPECT_NE(state, nullptr);
-    return *state;
-  }
-
+struct Game {
+  Game() { SetUpGame(world); }
   platform::HeadlessServices services{3};
   engine::World world{services.services()};
 };
 
 // A new world is a fresh start of the program: every flag at its start value,
 // whatever an earlier world did.
-TEST_F(RunState, ANewGameStartsFromTheProgramStartValues) {
+TEST(RunState, ANewGameStartsFromTheProgramStartValues) {
   {
-    platform::HeadlessServices otherServices{3};
-    engine::World earlier{otherServices.services()};
-    SetUpGame(earlier);
-    earlier.Get<CatGiftRun>()->catGiftLevel = 2;
-    earlier.Get<HomeRun>()->homeScenePageID = 5;
-    earlier.Get<InterstitialRun>()->stopInterstitialWhenFirstEnterGame = false;
+    Game earlier;
+    StateOf<CatGiftRun>(earlier.world).catGiftLevel = 2;
+    StateOf<GoldBrickRun>(earlier.world).goldBrickCount = 9;
+    StateOf<LevelDebugRun>(earlier.world).tempLevelTileTypes = 4;
+    StateOf<HomeRun>(earlier.world).homeScenePageID = 5;
+    StateOf<ChallengeRun>(earlier.world).challengeShowPinMove = true;
+    StateOf<InterstitialRun>(earlier.world).stopInterstitialWhenFirstEnterGame = false;
   }
+  Game game;
+  const engine::World& world = game.world;
 
-  const CatGiftRun& gift = Run<CatGiftRun>();
+  const CatGiftRun& gift = StateOf<CatGiftRun>(world);
   EXPECT_EQ(gift.catGiftLevel, 0);
   EXPECT_EQ(gift.catGiftBoosterType, BoosterType::undo);
   EXPECT_EQ(gift.catGiftBoosterCount, 0);
   EXPECT_EQ(gift.catGiftHasLightningCount, 0);
 
-  const GoldBrickRun& bricks = Run<GoldBrickRun>();
+  const GoldBrickRun& bricks = StateOf<GoldBrickRun>(world);
   EXPECT_EQ(bricks.goldBrickCount, 0);
   EXPECT_EQ(bricks.goldBrickLevelId, 0);
   EXPECT_EQ(bricks.goldBrickLevelGain, 0);
 
-  EXPECT_EQ(Run<LevelDebugRun>().tempLevelTileTypes, 0);
+  EXPECT_EQ(StateOf<LevelDebugRun>(world).tempLevelTileTypes, 0);
 
-  const HomeRun& home = Run<HomeRun>();
+  const HomeRun& home = StateOf<HomeRun>(world);
   EXPECT_EQ(home.homeScenePageID, 3);
   EXPECT_FALSE(home.showBackToGameBtn);
   EXPECT_FALSE(home.showHomeProgressPopup);
   EXPECT_EQ(home.albumTabState, "Bg");
   EXPECT_EQ(home.dressUpActivePage, 1);
 
-  EXPECT_FALSE(Run<ChallengeRun>().challengeShowPinMove);
+  EXPECT_FALSE(StateOf<ChallengeRun>(world).challengeShowPinMove);
 
-  const InterstitialRun& ads = Run<InterstitialRun>();
+  const InterstitialRun& ads = StateOf<InterstitialRun>(world);
   EXPECT_EQ(ads.interstitialTimestamp, 1605052800);
   EXPECT_FALSE(ads.stopInterstitialAfterRewardVideo);
   EXPECT_TRUE(ads.stopInterstitialWhenFirstEnterGame);
@@ -77,23 +82,25 @@ TEST_F(RunState, ANewGameStartsFromTheProgramStartValues) {
 
 // The flags carry news from one scene to the next, so a scene change keeps
 // them.
-TEST_F(RunState, ASceneChangeKeepsTheFlags) {
-  Run<CatGiftRun>().catGiftLevel = 2;
-  Run<GoldBrickRun>().goldBrickLevelId = 31;
-  Run<HomeRun>().albumTabState = "Theme";
-  Run<ChallengeRun>().challengeShowPinMove = true;
-  Run<InterstitialRun>().stopInterstitialAfterRewardVideo = true;
-  world.Get<SaveStore>()->SetInt("CurrentLevel", 2);
+TEST(RunState, ASceneChangeKeepsTheFlags) {
+  Game game;
+  engine::World& world = game.world;
+  StateOf<CatGiftRun>(world).catGiftLevel = 2;
+  StateOf<GoldBrickRun>(world).goldBrickLevelId = 31;
+  StateOf<HomeRun>(world).albumTabState = "Theme";
+  StateOf<ChallengeRun>(world).challengeShowPinMove = true;
+  StateOf<InterstitialRun>(world).stopInterstitialAfterRewardVideo = true;
+  StateOf<SaveStore>(world).SetInt("CurrentLevel", 2);
 
   for (const char* scene : {"HomeScene", "GameScene", "HomeScene"}) {
     SCOPED_TRACE(scene);
     ASSERT_TRUE(world.LoadScene(scene));
     world.Step(1.0f / 60);
-    EXPECT_EQ(Run<CatGiftRun>().catGiftLevel, 2);
-    EXPECT_EQ(Run<GoldBrickRun>().goldBrickLevelId, 31);
-    EXPECT_EQ(Run<HomeRun>().albumTabState, "Theme");
-    EXPECT_TRUE(Run<ChallengeRun>().challengeShowPinMove);
-    EXPECT_TRUE(Run<InterstitialRun>().stopInterstitialAfterRewardVideo);
+    EXPECT_EQ(StateOf<CatGiftRun>(world).catGiftLevel, 2);
+    EXPECT_EQ(StateOf<GoldBrickRun>(world).goldBrickLevelId, 31);
+    EXPECT_EQ(StateOf<HomeRun>(world).albumTabState, "Theme");
+    EXPECT_TRUE(StateOf<ChallengeRun>(world).challengeShowPinMove);
+    EXPECT_TRUE(StateOf<InterstitialRun>(world).stopInterstitialAfterRewardVideo);
   }
 }
 
