@@ -8,18 +8,19 @@
 #include "analytics/ZentuvaSDK.h"
 #include "boosters/BoosterHint.h"
 #include "boosters/BoosterShop.h"
+#include "boosters/BoosterTuning.h"
 #include "boosters/BoosterTypeText.h"
 #include "engine/World.h"
 #include "engine/services/Clock.h"
 #include "engine/services/RandomSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "foundation/GlobalVariables.h"
 #include "foundation/SaveStore.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/TileClick.h"
 #include "presentation/audio/SoundManager.h"
+#include "presentation/tips/TutorialLevels.h"
 
 namespace tritile {
 
@@ -41,9 +42,9 @@ void SetNumber(const engine::Handle<engine::GameObject>& object, int number) {
 
 int TutorialLevel(BoosterType type) {
   switch (type) {
-    case BoosterType::undo: return GlobalVariables::tutorialLevelOfUndo;
-    case BoosterType::hint: return GlobalVariables::tutorialLevelOfHint;
-    case BoosterType::shuffle: return GlobalVariables::tutorialLevelOfShuffle;
+    case BoosterType::undo: return TutorialLevels::tutorialLevelOfUndo;
+    case BoosterType::hint: return TutorialLevels::tutorialLevelOfHint;
+    case BoosterType::shuffle: return TutorialLevels::tutorialLevelOfShuffle;
   }
   return 0;
 }
@@ -128,7 +129,7 @@ bool SpecialButtons::BeginPress(BoosterType type, int& stock, int& coins) {
   if (Shown(Objects(type)[6])) return false;
   stock = save().GetInt(BoosterCountKey(type), 3);
   coins = save().GetInt("Coins");
-  if (stock <= 0 && coins < GlobalVariables::boostByCoinAmount) {
+  if (stock <= 0 && coins < BoosterTuning::boostByCoinAmount) {
     PlaySound("button");
     GetMoreBooster(type);
     return false;
@@ -243,8 +244,8 @@ void SpecialButtons::ShuffleButtonClicked() {
 // --- Paying and stock -------------------------------------------------------
 
 void SpecialButtons::ReduceCoinCount(int currentCoinCount) {
-  if (currentCoinCount < GlobalVariables::boostByCoinAmount) return;
-  save().SetInt("Coins", currentCoinCount - GlobalVariables::boostByCoinAmount);
+  if (currentCoinCount < BoosterTuning::boostByCoinAmount) return;
+  save().SetInt("Coins", currentCoinCount - BoosterTuning::boostByCoinAmount);
 }
 
 void SpecialButtons::ReduceBoosterCount(BoosterType type) {

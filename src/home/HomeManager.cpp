@@ -8,9 +8,9 @@
 #include "foundation/ClockNow.h"
 #include "foundation/DateTimeText.h"
 #include "foundation/FirstStartValues.h"
-#include "foundation/GlobalVariables.h"
 #include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
+#include "home/HomeRun.h"
 #include "presentation/audio/SoundKeys.h"
 #include "presentation/audio/SoundManager.h"
 
@@ -122,7 +122,7 @@ void HomeManager::HomeSceneStartButtonClicked() {
   save.SetInt(keys::CurrentLevel, save.GetInt(keys::HighestLevel, 1));
   save.SetInt(keys::AlbumNewTagThemeID, 0);
   save.SetInt(keys::AlbumNewTagBgID, 0);
-  world().Get<GlobalVariables>()->showBackToGameBtn = false;
+  world().Get<HomeRun>()->showBackToGameBtn = false;
   world().LoadScene("GameScene");
   if (save.GetInt(keys::ShowedTutorial) == 0) {
     if (ZentuvaSDK* sdk = ZentuvaSDK::Instance(world())) sdk->CallSendAppsFlyerEvent("af_start");

@@ -7,8 +7,14 @@
 #include "engine/services/Clock.h"
 #include "foundation/GlobalVariables.h"
 #include "foundation/SaveStore.h"
+#include "home/CatGiftRun.h"
+#include "home/CatGiftTuning.h"
+#include "home/CatPhotoLevels.h"
+#include "home/HomeRun.h"
+#include "level/GoldBrickRun.h"
 #include "level/Hand.h"
 #include "level/LevelAnalytics.h"
+#include "level/LevelDebugRun.h"
 #include "level/LevelEndPanels.h"
 #include "level/LevelSounds.h"
 #include "level/LevelTexts.h"
@@ -21,14 +27,13 @@ namespace tritile {
 namespace {
 
 bool IsCatFrameLevel(int level) {
-  const auto& levels = GlobalVariables::catFrameLevels;
+  const auto& levels = CatPhotoLevels::catFrameLevels;
   return std::find(levels.begin(), levels.end(), level) != levels.end();
 }
 
 }  // namespace
 
 SaveStore& GameManager::save() const { return *world().Get<SaveStore>(); }
-GlobalVariables& GameManager::globals() const { return *world().Get<GlobalVariables>(); }
 void GameManager::PlaySound(const std::string& key) const { PlayLevelSound(world(), key); }
 
 void GameManager::Awake() {
@@ -89,8 +94,8 @@ void GameManager::GameWin() {
 }
 
 void GameManager::ShowGameWinPopup(int currentLevel) {
-  GlobalVariables& g = globals();
-  if (currentLevel >= GlobalVariables::catGiftStartLevel) {
+  CatGiftRun& g = *world().Get<CatGiftRun>();
+  if (currentLevel >= CatGiftTuning::catGiftStartLevel) {
     g.catGiftLevel = std::min(g.catGiftLevel + 1, 3);
   }
   if (IsLastLevelOfBackgroundMilestone(world(), currentLevel)) {
@@ -170,7 +175,7 @@ void GameManager::LoadNextLevel() { world().LoadScene("GameScene"); }
 
 void GameManager::LoadHomeScene(int homePageId) {
   PlaySound("button");
-  GlobalVariables& g = globals();
+  HomeRun& g = *world().Get<HomeRun>();
   g.homeScenePageID = homePageId;
   if (homePageId == 5) g.showBackToGameBtn = true;
   PlayNextLevelMusic(world());
@@ -178,7 +183,7 @@ void GameManager::LoadHomeScene(int homePageId) {
 }
 
 void GameManager::QuitLevelBtnsClicked(const std::string& type) {
-  if (globals().catGiftLevel > 0) {
+  if (world().Get<CatGiftRun>()->catGiftLevel > 0) {
     if (quitGiftPopup) quitGiftPopup->SetActive(true);
     PlaySound("button");
     quitLevelType = type;
@@ -192,7 +197,7 @@ void GameManager::QuitLevelBtnsClicked(const std::string& type) {
 }
 
 void GameManager::QuitLevelPopupConfirmBtnClicked() {
-  globals().catGiftLevel = 0;
+  world().Get<CatGiftRun>()->catGiftLevel = 0;
   if (quitLevelType == "home") {
     LoadHomeScene(3);
   } else {

@@ -12,7 +12,6 @@
 
 namespace tritile {
 
-class GlobalVariables;
 class LevelEndPanels;
 class Languages;
 class SaveStore;
@@ -84,7 +83,6 @@ class GameManager : public engine::Component {
  private:
   void SetState(GameState next);
   SaveStore& save() const;
-  GlobalVariables& globals() const;
   void PlaySound(const std::string& key) const;
 };
 

@@ -8,6 +8,8 @@
 #include "foundation/GlobalVariables.h"
 #include "foundation/SaveStore.h"
 #include "level/GameManager.h"
+#include "level/GoldBrickRun.h"
+#include "level/LevelDebugRun.h"
 #include "level/LevelSounds.h"
 #include "level/UnlockQueries.h"
 
@@ -25,7 +27,6 @@ std::optional<int> ParseInt(const std::string& text) {
 }  // namespace
 
 SaveStore& LevelDebugPanel::save() const { return *world().Get<SaveStore>(); }
-GlobalVariables& LevelDebugPanel::globals() const { return *world().Get<GlobalVariables>(); }
 
 void LevelDebugPanel::NextLevelButton() {
   int current = save().GetInt("CurrentLevel", 1);
@@ -57,7 +58,7 @@ void LevelDebugPanel::levelDifficultyBtnClicked() {
   auto parsed = ParseInt(levelDifficultyInput);
   if (!parsed) return;
   world().Log("tileTypes input: " + std::to_string(*parsed));
-  globals().tempLevelTileTypes = *parsed < 3 ? 2 : *parsed;
+  world().Get<LevelDebugRun>()->tempLevelTileTypes = *parsed < 3 ? 2 : *parsed;
 }
 
 void LevelDebugPanel::AddCoinsBtnClicked() {
@@ -67,7 +68,7 @@ void LevelDebugPanel::AddCoinsBtnClicked() {
 }
 
 void LevelDebugPanel::WinButtonClicked() {
-  GlobalVariables& g = globals();
+  GoldBrickRun& g = *world().Get<GoldBrickRun>();
   if (g.goldBrickCount > 0) g.goldBrickLevelGain = g.goldBrickCount;
   if (gameManagerScript) gameManagerScript->GameWin();
 }

@@ -10,7 +10,6 @@
 namespace tritile {
 
 class GameManager;
-class GlobalVariables;
 class SaveStore;
 
 // The level scene's debug buttons: jump between levels, win at once, fill
@@ -36,7 +35,6 @@ class LevelDebugPanel : public engine::Component {
 
  private:
   SaveStore& save() const;
-  GlobalVariables& globals() const;
 };
 
 }  // namespace tritile

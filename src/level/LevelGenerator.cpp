@@ -10,10 +10,15 @@
 #include "foundation/GlobalVariables.h"
 #include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
+#include "home/CatGiftRun.h"
+#include "home/CatPhotoLevels.h"
+#include "home/ChallengeTuning.h"
 #include "level/GameManager.h"
+#include "level/GoldBrickRun.h"
 #include "level/Hand.h"
 #include "level/LevelAnalytics.h"
 #include "level/LevelDataError.h"
+#include "level/LevelDebugRun.h"
 #include "level/LevelMaps.h"
 #include "level/LevelTexts.h"
 #include "level/SpecialTileQuotas.h"
@@ -21,6 +26,7 @@
 #include "level/TileFactory.h"
 #include "level/TilePlacement.h"
 #include "level/UnlockQueries.h"
+#include "presentation/tips/TutorialLevels.h"
 
 namespace tritile {
 
@@ -89,7 +95,7 @@ void LevelGenerator::BuildLevel() {
   }
   if (topLevelText) topLevelText->SetText(LevelCaption(languageScript.get(), currentLevel));
 
-  if (currentLevel > GlobalVariables::challengeUnlockLevel + 5 && currentLevel % 10 == 1) {
+  if (currentLevel > ChallengeTuning::challengeUnlockLevel + 5 && currentLevel % 10 == 1) {
     RefreshUnlocksForLevel(world(), currentLevel);
     if (s.GetInt("ChallengeCurrentLevel") > 5) {
       s.SetInt("ChallengeCurrentLevel", 1);
@@ -102,7 +108,7 @@ void LevelGenerator::BuildLevel() {
   s.SetInt("CurrentBgID", RandomPickBg(currentLevel));
   if (backgroundImage) backgroundImage->SetSprite(BackgroundSprite(world(), s.GetInt("CurrentBgID", 1)));
 
-  const auto& frames = GlobalVariables::catFrameLevels;
+  const auto& frames = CatPhotoLevels::catFrameLevels;
   for (std::size_t i = 0; i < frames.size() && i < catFrames.size(); ++i) {
     if (frames[i] == currentLevel && catFrames[i]) catFrames[i]->SetActive(true);
   }
@@ -176,7 +182,7 @@ void LevelGenerator::DrawQuotas() {
 }
 
 void LevelGenerator::SetCatGiftCount() {
-  GlobalVariables& g = *world().Get<GlobalVariables>();
+  CatGiftRun& g = *world().Get<CatGiftRun>();
   g.catGiftBoosterCount = 0;
   g.catGiftHasLightningCount = 0;
   const int gift = g.catGiftLevel;
@@ -203,8 +209,8 @@ void LevelGenerator::SetCatGiftCount() {
 }
 
 void LevelGenerator::SetGoldBrickCount() {
-  GlobalVariables& g = *world().Get<GlobalVariables>();
-  if (currentLevel < highestLevel || currentLevel < GlobalVariables::tutorialLevelOfGoldBrick ||
+  GoldBrickRun& g = *world().Get<GoldBrickRun>();
+  if (currentLevel < highestLevel || currentLevel < TutorialLevels::tutorialLevelOfGoldBrick ||
       currentLevel % 2 == 0) {
     return;
   }
@@ -259,7 +265,7 @@ void LevelGenerator::PrepareTheTiles() {
   }
   for (int i = 0; i < levelLightningCount; ++i) allPrefabs.push_back(TileFactory::LightningTile());
 
-  GlobalVariables& g = *world().Get<GlobalVariables>();
+  LevelDebugRun& g = *world().Get<LevelDebugRun>();
   if (tileTypesOfEachLevel.empty()) tileTypesOfEachLevel = levelMapScript->tileTypesOfEachLevel();
   if (currentLevel >= static_cast<int>(tileTypesOfEachLevel.size())) {
     tileTypesOfEachLevel.resize(static_cast<std::size_t>(currentLevel) + 1, 3);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/GlobalVariables.h"
+#include "boosters/BoosterTuning.h"
 
 namespace tritile {
 namespace {
@@ -45,7 +45,7 @@ SpecialButtons::Elements BoosterButton(SceneKit& kit, GameObject& row, const std
   e[4] = kit.Text("Unlimited", o, "\u221E", kCorner, kBadgeSize, kUnlimitedFont).gameObject();
   e[6] = kit.Image("Lock", o, "ui/lock", {0, 0}, kLockSize).gameObject();
   GameObject& price = kit.Image("CoinPrice", o, "ui/coin", kPriceAt, kPriceSize).gameObject();
-  kit.Text("Amount", price, std::to_string(GlobalVariables::boostByCoinAmount), kAmountAt, kAmountSize,
+  kit.Text("Amount", price, std::to_string(BoosterTuning::boostByCoinAmount), kAmountAt, kAmountSize,
            kAmountFont);
   e[7] = price;
   return e;

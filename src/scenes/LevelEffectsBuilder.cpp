@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/World.h"
-#include "foundation/GlobalVariables.h"
+#include "home/CatPhotoLevels.h"
 #include "scenes/BoardBuilder.h"
 
 namespace tritile {
@@ -20,7 +20,7 @@ constexpr Vec2 kFullScreen{engine::World::kCanvasWidth, engine::World::kCanvasHe
 LevelEffects BuildLevelEffects(SceneKit& kit, engine::GameObject& canvas) {
   LevelEffects made;
   engine::GameObject& catFrames = kit.Object("CatFrames", canvas, Board::kAt);
-  for (std::size_t i = 0; i < GlobalVariables::catFrameLevels.size(); ++i) {
+  for (std::size_t i = 0; i < CatPhotoLevels::catFrameLevels.size(); ++i) {
     engine::Image& frame = kit.Image("CatFrame" + std::to_string(i + 1), catFrames,
                                      "cat/frame" + std::to_string(i + 1), {0, 0}, kCatFrameSize);
     frame.gameObject().SetActive(false);

@@ -3,6 +3,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/GlobalVariables.h"
+#include "home/CatGiftRun.h"
+#include "home/HomeRun.h"
+#include "level/GoldBrickRun.h"
+#include "level/LevelDebugRun.h"
 
 namespace tritile::testing {
 
@@ -25,6 +29,10 @@ SpecialButtons::Elements MakeButton(engine::World& world, engine::GameObject& pa
 
 MiniBoard::MiniBoard(int layers) : save(world.Emplace<SaveStore>(headless.store)) {
   world.Emplace<GlobalVariables>();
+  world.Emplace<CatGiftRun>();
+  world.Emplace<GoldBrickRun>();
+  world.Emplace<LevelDebugRun>();
+  world.Emplace<HomeRun>();
   engine::GameObject& canvas = world.CreateCanvas();
   board = &world.CreateObject("Board", &canvas);
   for (int i = 0; i < layers; ++i) {

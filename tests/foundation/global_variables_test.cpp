@@ -48,11 +48,6 @@ TEST(GlobalVariablesTest, CityAndLocalNumberGiveTheGlobalLevelBack) {
   }
 }
 
-TEST(GlobalVariablesTest, TheThreeLevelListsAreOneList) {
-  EXPECT_EQ(&GlobalVariables::unlockPhotoLevels, &GlobalVariables::catFrameLevels);
-  EXPECT_EQ(&GlobalVariables::progressBarCatIndicatorLevels, &GlobalVariables::catFrameLevels);
-}
-
 class RecordingLog : public engine::DebugLog {
  public:
   void WriteLine(std::string_view line) override { lines.emplace_back(line); }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/GlobalVariables.h"
+#include "home/CatPhotoLevels.h"
 #include "home/UnlockTable.h"
 
 namespace tritile {
@@ -110,7 +111,7 @@ TEST_F(ShippedUnlocks, PictureListsHoldOneDistinctKeyPerIdAfterAnUnusedEntry) {
 // The progress popup places a cat marker at step * p - 435 with
 // step = 62 / (span / 10) in whole numbers; the bar is 620 units long.
 TEST_F(ShippedUnlocks, EveryCatMarkerSitsOnTheProgressBar) {
-  for (const std::int32_t marker : GlobalVariables::progressBarCatIndicatorLevels) {
+  for (const std::int32_t marker : CatPhotoLevels::progressBarCatIndicatorLevels) {
     SCOPED_TRACE("cat marker at level " + std::to_string(marker));
     size_t k = 1;
     while (table->milestoneLevel[k] < marker) ++k;

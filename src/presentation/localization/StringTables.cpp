@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "foundation/GlobalVariables.h"
+#include "presentation/PiggyBankTuning.h"
 #include "presentation/localization/EnglishStrings.h"
 #include "presentation/localization/StringTableFile.h"
 
@@ -61,10 +61,10 @@ StringTables StringTables::Load(const std::filesystem::path& contentRoot,
 void StringTables::PutPiggyAmounts() {
   for (int row = 0; row < LanguageChoice::languageCount; ++row) {
     piggyLang.Set(row, piggyStageOneColumn,
-                  std::to_string(GlobalVariables::piggyStageOneCoin) +
+                  std::to_string(PiggyBankTuning::piggyStageOneCoin) +
                       piggyLang.Get(row, piggyStageOneColumn));
     piggyLang.Set(row, piggyStageTwoColumn,
-                  std::to_string(GlobalVariables::piggyStageTwoCoin) +
+                  std::to_string(PiggyBankTuning::piggyStageTwoCoin) +
                       piggyLang.Get(row, piggyStageTwoColumn));
   }
 }

@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "foundation/GlobalVariables.h"
 #include "level/GameManager.h"
 #include "level/LevelGenerator.h"
 #include "level/TileClick.h"

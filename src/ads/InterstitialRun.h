@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tritile {
+
+// When the next interstitial may show. It lasts for one run of the game and is
+// never saved, so a restart starts from these values again.
+struct InterstitialRun {
+  // Unix seconds when the last interstitial closed.
+  std::int32_t interstitialTimestamp = 1605052800;
+  // Set after a rewarded video; the next interstitial occasion is skipped.
+  bool stopInterstitialAfterRewardVideo = false;
+  // The first interstitial occasion after start is skipped.
+  bool stopInterstitialWhenFirstEnterGame = true;
+};
+
+}  // namespace tritile
