@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/GlobalVariables.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
@@ -84,13 +85,13 @@ const SpecialButtons::Elements& SpecialButtons::Objects(BoosterType type) const 
 
 void SpecialButtons::InitBoostersStates() {
   const SaveStore& s = save();
-  const int showed = s.GetInt("ShowedTutorial");
-  const int current = s.GetInt("CurrentLevel");
-  const int highest = s.GetInt("HighestLevel");
+  const int showed = s.GetInt(keys::ShowedTutorial);
+  const int current = s.GetInt(keys::CurrentLevel);
+  const int highest = s.GetInt(keys::HighestLevel);
   auto evaluate = [&](BoosterType type) {
     const int level = TutorialLevel(type);
     if (current == level && highest == level) return BoosterState::unlimited;
-    return s.GetInt(BoosterCountKey(type)) <= 0 ? BoosterState::useCoin : BoosterState::ready;
+    return s.GetInt(keys::BoosterCount(type)) <= 0 ? BoosterState::useCoin : BoosterState::ready;
   };
   undoState = hintState = shuffleState = BoosterState::locked;
   if (showed > 1) {
@@ -105,7 +106,7 @@ void SpecialButtons::InitBoostersStates() {
 
 void SpecialButtons::SetAllBoosters() {
   for (BoosterType type : {BoosterType::undo, BoosterType::hint, BoosterType::shuffle}) {
-    SetNumber(Objects(type)[2], save().GetInt(BoosterCountKey(type)));
+    SetNumber(Objects(type)[2], save().GetInt(keys::BoosterCount(type)));
     SetBoostersByState(Objects(type), State(type));
   }
 }
@@ -126,8 +127,8 @@ void SpecialButtons::SetBoostersByState(const Elements& objects, BoosterState st
 
 bool SpecialButtons::BeginPress(BoosterType type, int& stock, int& coins) {
   if (Shown(Objects(type)[6])) return false;
-  stock = save().GetInt(BoosterCountKey(type), 3);
-  coins = save().GetInt("Coins");
+  stock = save().GetInt(keys::BoosterCount(type), 3);
+  coins = save().GetInt(keys::Coins);
   if (stock <= 0 && coins < GlobalVariables::boostByCoinAmount) {
     PlaySound("button");
     GetMoreBooster(type);
@@ -141,7 +142,7 @@ bool SpecialButtons::BeginPress(BoosterType type, int& stock, int& coins) {
   if (ZentuvaSDK* sdk = ZentuvaSDK::Instance(world())) {
     auto record = sdk->NewRecord<ZentuvaReqDataItemUse>();
     record.g_item_type = BoosterTypeText(type);
-    record.g_level_id = save().GetInt("CurrentLevel");
+    record.g_level_id = save().GetInt(keys::CurrentLevel);
     sdk->SendEvent("g_item_use", record);
   }
   return true;
@@ -244,12 +245,12 @@ void SpecialButtons::ShuffleButtonClicked() {
 
 void SpecialButtons::ReduceCoinCount(int currentCoinCount) {
   if (currentCoinCount < GlobalVariables::boostByCoinAmount) return;
-  save().SetInt("Coins", currentCoinCount - GlobalVariables::boostByCoinAmount);
+  save().SetInt(keys::Coins, currentCoinCount - GlobalVariables::boostByCoinAmount);
 }
 
 void SpecialButtons::ReduceBoosterCount(BoosterType type) {
   if (State(type) == BoosterState::unlimited) return;
-  const std::string key = BoosterCountKey(type);
+  const IntKey key = keys::BoosterCount(type);
   const int stock = save().GetInt(key, 3);
   save().SetInt(key, std::max(stock - 1, 0));
   const Elements& objects = Objects(type);
@@ -265,7 +266,7 @@ void SpecialButtons::ReduceBoosterCount(BoosterType type) {
 }
 
 void SpecialButtons::AddBoosterCount(BoosterType type, int howMany) {
-  const std::string key = BoosterCountKey(type);
+  const IntKey key = keys::BoosterCount(type);
   const int stock = std::min(save().GetInt(key) + howMany, kStockCap);
   save().SetInt(key, stock);
   if (State(type) == BoosterState::locked) return;

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "engine/services/Clock.h"
 #include "foundation/GlobalVariables.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "level/Hand.h"
 #include "level/LevelAnalytics.h"
@@ -77,8 +78,8 @@ void GameManager::CheckGameWin() {
 
 void GameManager::GameWin() {
   SetState(GameState::success);
-  save().SetInt("CurrentLevelLostTimes", 0);
-  int level = save().GetInt("CurrentLevel", 1);
+  save().SetInt(keys::CurrentLevelLostTimes, 0);
+  int level = save().GetInt(keys::CurrentLevel, 1);
   if (!IsCatFrameLevel(level)) {
     ShowGameWinPopup(level);
     return;
@@ -94,7 +95,7 @@ void GameManager::ShowGameWinPopup(int currentLevel) {
     g.catGiftLevel = std::min(g.catGiftLevel + 1, 3);
   }
   if (IsLastLevelOfBackgroundMilestone(world(), currentLevel)) {
-    for (int n = 0; n < 10; ++n) save().SetString("Curtain" + std::to_string(n), "on");
+    for (int n = 0; n < 10; ++n) save().SetString(keys::Curtain(n), "on");
   }
   if (gamePopupManagerScript) gamePopupManagerScript->ShowGameWinPopup(currentLevel);
 }
@@ -120,14 +121,14 @@ int GameManager::CompletionPercent() const {
 
 void GameManager::GameLose(const std::string& loseType) {
   SaveStore& s = save();
-  s.SetInt("CurrentLevelLostTimes", s.GetInt("CurrentLevelLostTimes") + 1);
-  s.SetInt("PreviousLevel", s.GetInt("CurrentLevel"));
+  s.SetInt(keys::CurrentLevelLostTimes, s.GetInt(keys::CurrentLevelLostTimes) + 1);
+  s.SetInt(keys::PreviousLevel, s.GetInt(keys::CurrentLevel));
   int percent = CompletionPercent();
   int levelTime = 0;
   if (auto* clock = world().services().clock) {
-    levelTime = static_cast<int>(clock->UtcSeconds() - s.GetInt("levelStartTime"));
+    levelTime = static_cast<int>(clock->UtcSeconds() - s.GetInt(keys::levelStartTime));
   }
-  SendLevelEnd(world(), s.GetInt("CurrentLevel"), loseType, levelTime, percent);
+  SendLevelEnd(world(), s.GetInt(keys::CurrentLevel), loseType, levelTime, percent);
   if (loseContainerText) loseContainerText->SetText(LoseDescription(languagesScript.get(), percent, loseType));
   StopLevelMusic(world());
   PlaySound("gameLose");
@@ -150,14 +151,14 @@ void GameManager::Revive() {
 
 void GameManager::IncreaseCurrentLevel() {
   SaveStore& s = save();
-  int next = std::min(s.GetInt("CurrentLevel", 1) + 1, GlobalVariables::maxLevel);
-  s.SetInt("CurrentLevel", next);
-  s.SetInt("PreviousLevel", next - 1);
-  if (s.GetInt("HighestLevel") < next) s.SetInt("HighestLevel", next);
+  int next = std::min(s.GetInt(keys::CurrentLevel, 1) + 1, GlobalVariables::maxLevel);
+  s.SetInt(keys::CurrentLevel, next);
+  s.SetInt(keys::PreviousLevel, next - 1);
+  if (s.GetInt(keys::HighestLevel) < next) s.SetInt(keys::HighestLevel, next);
 }
 
 void GameManager::ReloadCurrentLevel() {
-  save().SetInt("PreviousLevel", save().GetInt("CurrentLevel"));
+  save().SetInt(keys::PreviousLevel, save().GetInt(keys::CurrentLevel));
   world().LoadScene("GameScene");
 }
 
@@ -207,7 +208,7 @@ void GameManager::ScanAndActivateBombOnEnabledTiles() {
 }
 
 void GameManager::DisableCatFrameCover() {
-  if (!IsCatFrameLevel(save().GetInt("CurrentLevel", 1))) return;
+  if (!IsCatFrameLevel(save().GetInt(keys::CurrentLevel, 1))) return;
   for (auto& cover : catFrameCovers) {
     if (cover) cover->SetActive(false);
   }

@@ -5,6 +5,7 @@
 
 #include "engine/World.h"
 #include "engine/ui/Image.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "level/GameManager.h"
 #include "level/LevelSounds.h"
@@ -21,7 +22,7 @@ void LevelEndPanels::Awake() {
 void LevelEndPanels::ShowGameWinPopup(int currentLevel) {
   SaveStore& save = *world().Get<SaveStore>();
   starsEarned = timerScript ? timerScript->levelStarCount : 0;
-  std::string key = "Level" + std::to_string(currentLevel) + "Stars";
+  const IntKey key = keys::LevelStars(currentLevel);
   if (starsEarned > save.GetInt(key)) save.SetInt(key, starsEarned);
   // Every star keeps its place; the ones not earned show empty.
   for (std::size_t i = 0; i < winStars.size(); ++i) {

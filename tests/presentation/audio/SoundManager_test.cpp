@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "foundation/SaveKeys.h"
 #include "presentation/audio/AudioSceneFixture.h"
 #include "presentation/audio/SoundKeys.h"
 #include "presentation/audio/SoundTable.h"
@@ -79,7 +80,7 @@ class SoundManagerTest : public testing::AudioSceneFixture {
 
 TEST_F(SoundManagerTest, EveryEffectKeyPlaysItsClipOnceWhetherSfxIsOnOrUnset) {
   for (bool unset : {true, false}) {
-    if (!unset) save.SetString("SFX", "on");
+    if (!unset) save.SetString(keys::SFX, "on");
     for (const KeyAndClip& row : kEffects) {
       effects().ClearRecord();
       SoundManager::PlaySound(world, row.key);
@@ -121,7 +122,7 @@ TEST_F(SoundManagerTest, EndKeysStopEffectsAndMusicThenPlayTheirClip) {
 }
 
 TEST_F(SoundManagerTest, SwitchedOffEffectsPlayNothingAndLeaveTheMusicRunning) {
-  save.SetString("SFX", "off");
+  save.SetString(keys::SFX, "off");
   effects().ClearRecord();
   ASSERT_TRUE(services.music.IsPlaying());
   SoundManager::PlaySound(world, "rain");
@@ -156,20 +157,20 @@ TEST_F(SoundManagerTest, OneShotsOverlapWhileTheRainFallsOnceUntilStopped) {
 
 TEST_F(SoundManagerTest, RainFallsSilentWhileSfxIsSwitchedOff) {
   SoundManager::PlaySound(world, "rain");
-  save.SetString("SFX", "off");
+  save.SetString(keys::SFX, "off");
   world.Step(kFrame);
   EXPECT_THAT(effects().PlayingLoops(), IsEmpty());
   world.Step(kFrame);
-  save.SetString("SFX", "on");
+  save.SetString(keys::SFX, "on");
   world.Step(kFrame);
   EXPECT_THAT(effects().PlayingLoops(), ElementsAre("Sfx/rain")) << "the weather still rains";
   EXPECT_THAT(effects().loops(), ::testing::SizeIs(2));
 
   // Once stopped the rain stays stopped, whatever the switch does.
   SoundManager::StopSFX(world);
-  save.SetString("SFX", "off");
+  save.SetString(keys::SFX, "off");
   world.Step(kFrame);
-  save.SetString("SFX", "on");
+  save.SetString(keys::SFX, "on");
   world.Step(kFrame);
   EXPECT_THAT(effects().PlayingLoops(), IsEmpty());
 }
