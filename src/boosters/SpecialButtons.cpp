@@ -20,6 +20,7 @@
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/TileClick.h"
+#include "presentation/audio/SoundKeys.h"
 #include "presentation/audio/SoundManager.h"
 
 namespace tritile {
@@ -53,7 +54,7 @@ int TutorialLevel(BoosterType type) {
 
 SaveStore& SpecialButtons::save() const { return *world().Get<SaveStore>(); }
 
-void SpecialButtons::PlaySound(const char* key) { SoundManager::PlaySound(world(), key); }
+void SpecialButtons::PlaySound(const EffectSound& sound) { SoundManager::PlaySound(world(), sound); }
 
 void SpecialButtons::Awake() {
   On("UndoButtonClicked", [this] { UndoButtonClicked(); });
@@ -130,7 +131,7 @@ bool SpecialButtons::BeginPress(BoosterType type, int& stock, int& coins) {
   stock = save().GetInt(keys::BoosterCount(type), 3);
   coins = save().GetInt(keys::Coins);
   if (stock <= 0 && coins < GlobalVariables::boostByCoinAmount) {
-    PlaySound("button");
+    PlaySound(sounds::button);
     GetMoreBooster(type);
     return false;
   }
@@ -163,7 +164,7 @@ void SpecialButtons::UndoButtonClicked() {
   GameManager& game = *handScript->gameManagerScript;
   if (handScript->UndoLastTile()) {
     Pay(BoosterType::undo, stock, coins);
-    PlaySound("undo");
+    PlaySound(sounds::undo);
     if (IsGameStatePreplay(game.gameState)) game.SetGameStateToPlaying();
   }
   if (undoObjs[0]) StopContinusClick(*undoObjs[0]);
@@ -179,7 +180,7 @@ void SpecialButtons::HintButtonClicked() {
     // Right after a press the player may simply not have looked yet.
     if (std::trunc(clock->UtcTime() - hand.lastTileClickTime) < 1) return;
   }
-  PlaySound("hint");
+  PlaySound(sounds::hint);
   if (IsGameStatePreplay(game.gameState)) game.SetGameStateToPlaying();
 
   std::vector<std::pair<std::string, int>> census;
@@ -233,7 +234,7 @@ void SpecialButtons::ShuffleButtonClicked() {
   int coins = 0;
   if (!BeginPress(BoosterType::shuffle, stock, coins)) return;
   GameManager& game = *handScript->gameManagerScript;
-  PlaySound("shuffle");
+  PlaySound(sounds::shuffle);
   game.isShuffling = true;
   if (IsGameStatePreplay(game.gameState)) game.SetGameStateToPlaying();
   DoShuffle();

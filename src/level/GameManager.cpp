@@ -16,6 +16,7 @@
 #include "level/TileClick.h"
 #include "level/Timer.h"
 #include "level/UnlockQueries.h"
+#include "presentation/audio/SoundKeys.h"
 
 namespace tritile {
 
@@ -30,7 +31,7 @@ bool IsCatFrameLevel(int level) {
 
 SaveStore& GameManager::save() const { return *world().Get<SaveStore>(); }
 GlobalVariables& GameManager::globals() const { return *world().Get<GlobalVariables>(); }
-void GameManager::PlaySound(const std::string& key) const { PlayLevelSound(world(), key); }
+void GameManager::PlaySound(const EffectSound& sound) const { PlayLevelSound(world(), sound); }
 
 void GameManager::Awake() {
   On("QuitLevelHomeClicked", [this] { QuitLevelBtnsClicked("home"); });
@@ -58,7 +59,7 @@ void GameManager::LockClicksForLightning() { SetState(GameState::lockClick); }
 
 void GameManager::LightningCrushEnded() {
   if (gameState != GameState::lockClick) return;
-  PlaySound("crush");
+  PlaySound(sounds::crush);
   SetState(GameState::playing);
 }
 
@@ -84,7 +85,7 @@ void GameManager::GameWin() {
     ShowGameWinPopup(level);
     return;
   }
-  PlaySound("catRun");
+  PlaySound(sounds::catRun);
   if (catRunAnim) catRunAnim->SetActive(true);
   Invoke([this, level] { ShowGameWinPopup(level); }, 2.2f);
 }
@@ -130,8 +131,7 @@ void GameManager::GameLose(const std::string& loseType) {
   }
   SendLevelEnd(world(), s.GetInt(keys::CurrentLevel), loseType, levelTime, percent);
   if (loseContainerText) loseContainerText->SetText(LoseDescription(languagesScript.get(), percent, loseType));
-  StopLevelMusic(world());
-  PlaySound("gameLose");
+  PlayLevelEndSound(world(), sounds::gameLose);
   if (gamePopupManagerScript) gamePopupManagerScript->ShowLosePopup(loseType);
 }
 
@@ -163,14 +163,14 @@ void GameManager::ReloadCurrentLevel() {
 }
 
 void GameManager::ReloadCurrentLevelBtnClicked() {
-  PlaySound("button");
+  PlaySound(sounds::button);
   ReloadCurrentLevel();
 }
 
 void GameManager::LoadNextLevel() { world().LoadScene("GameScene"); }
 
 void GameManager::LoadHomeScene(int homePageId) {
-  PlaySound("button");
+  PlaySound(sounds::button);
   GlobalVariables& g = globals();
   g.homeScenePageID = homePageId;
   if (homePageId == 5) g.showBackToGameBtn = true;
@@ -181,7 +181,7 @@ void GameManager::LoadHomeScene(int homePageId) {
 void GameManager::QuitLevelBtnsClicked(const std::string& type) {
   if (globals().catGiftLevel > 0) {
     if (quitGiftPopup) quitGiftPopup->SetActive(true);
-    PlaySound("button");
+    PlaySound(sounds::button);
     quitLevelType = type;
     return;
   }

@@ -9,6 +9,7 @@
 #include "engine/Handle.h"
 #include "engine/ui/Text.h"
 #include "level/GameState.h"
+#include "presentation/audio/SoundKey.h"
 
 namespace tritile {
 
@@ -85,7 +86,7 @@ class GameManager : public engine::Component {
   void SetState(GameState next);
   SaveStore& save() const;
   GlobalVariables& globals() const;
-  void PlaySound(const std::string& key) const;
+  void PlaySound(const EffectSound& sound) const;
 };
 
 }  // namespace tritile

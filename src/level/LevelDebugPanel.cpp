@@ -11,6 +11,7 @@
 #include "level/GameManager.h"
 #include "level/LevelSounds.h"
 #include "level/UnlockQueries.h"
+#include "presentation/audio/SoundKeys.h"
 
 namespace tritile {
 
@@ -62,7 +63,7 @@ void LevelDebugPanel::levelDifficultyBtnClicked() {
 }
 
 void LevelDebugPanel::AddCoinsBtnClicked() {
-  PlayLevelSound(world(), "coin");
+  PlayLevelSound(world(), sounds::coin);
   save().SetInt(keys::PawCoinCount, 999);
   save().SetInt(keys::Coins, 9900);
 }

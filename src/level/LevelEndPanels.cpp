@@ -10,6 +10,7 @@
 #include "level/GameManager.h"
 #include "level/LevelSounds.h"
 #include "level/Timer.h"
+#include "presentation/audio/SoundKeys.h"
 
 namespace tritile {
 
@@ -31,7 +32,7 @@ void LevelEndPanels::ShowGameWinPopup(int currentLevel) {
       image->SetSprite(static_cast<int>(i) < starsEarned ? "ui/star" : "ui/starEmpty");
     }
   }
-  PlayLevelSound(world(), "gameWin");
+  PlayLevelEndSound(world(), sounds::gameWin);
   if (winPanel) winPanel->SetActive(true);
 }
 
@@ -41,7 +42,7 @@ void LevelEndPanels::ShowLosePopup(const std::string&) {
 
 void LevelEndPanels::NextLevelClicked() {
   if (!gameManagerScript) return;
-  PlayLevelSound(world(), "button");
+  PlayLevelSound(world(), sounds::button);
   gameManagerScript->IncreaseCurrentLevel();
   gameManagerScript->LoadNextLevel();
 }
