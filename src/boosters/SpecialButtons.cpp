@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "engine/services/Clock.h"
 #include "engine/services/RandomSource.h"
+#include "engine/services/ShuffleList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/GlobalVariables.h"
@@ -303,11 +304,7 @@ void SpecialButtons::EnableButtonAfterDelay(engine::Handle<engine::GameObject> b
 
 std::vector<engine::Handle<TileClick>> SpecialButtons::ShuffleList(
     std::vector<engine::Handle<TileClick>> oldTiles) {
-  const int n = static_cast<int>(oldTiles.size());
-  for (int i = 0; i < n; ++i) {
-    const int j = world().services().random->Range(i, n);
-    std::swap(oldTiles[static_cast<std::size_t>(i)], oldTiles[static_cast<std::size_t>(j)]);
-  }
+  engine::ShuffleList(oldTiles, *world().services().random);
   return oldTiles;
 }
 
