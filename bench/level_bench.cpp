@@ -8,6 +8,7 @@
 #include "app/bot/LevelBot.h"
 #include "app/driver/DriverSession.h"
 #include "engine/World.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "level/GameManager.h"
 #include "level/LevelGenerator.h"
@@ -35,7 +36,7 @@ struct Game {
 // tile and the markers (the layers fly in afterwards).
 void BM_BuildLevel321(benchmark::State& state) {
   Game game;
-  game.world.Get<tritile::SaveStore>()->SetInt("CurrentLevel", kLargestLevel);
+  game.world.Get<tritile::SaveStore>()->SetInt(tritile::keys::CurrentLevel, kLargestLevel);
   for (auto _ : state) {
     game.world.LoadScene("GameScene");
     game.Frames(2);
@@ -47,7 +48,7 @@ BENCHMARK(BM_BuildLevel321)->Unit(benchmark::kMillisecond);
 // One frame with all 255 tiles on the board, nothing moving.
 void BM_PlayFrameLevel321(benchmark::State& state) {
   Game game;
-  game.world.Get<tritile::SaveStore>()->SetInt("CurrentLevel", kLargestLevel);
+  game.world.Get<tritile::SaveStore>()->SetInt(tritile::keys::CurrentLevel, kLargestLevel);
   game.world.LoadScene("GameScene");
   game.Frames(60 * 8);  // every layer has flown in
   for (auto _ : state) game.Frames(1);

@@ -11,13 +11,4 @@ std::string BoosterTypeText(BoosterType type) {
   return {};
 }
 
-std::string BoosterCountKey(BoosterType type) {
-  switch (type) {
-    case BoosterType::undo: return "UndoCount";
-    case BoosterType::hint: return "HintCount";
-    case BoosterType::shuffle: return "ShuffleCount";
-  }
-  return {};
-}
-
 }  // namespace tritile

@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/ui/Image.h"
 #include "level/TileClick.h"
+#include "presentation/audio/SoundKeys.h"
 #include "presentation/audio/SoundManager.h"
 
 namespace tritile {
@@ -29,7 +30,7 @@ void FlyingFanBomb::Awake() {
 void FlyingFanBomb::SetTargetTile(TileClick& tileObj) {
   targetTile = tileObj;
   targetPosition = tileObj.gameObject().position() + kAimOffset;
-  SoundManager::PlaySound(world(), "fanBombFlying");
+  SoundManager::PlaySound(world(), sounds::fanBombFlying);
 }
 
 void FlyingFanBomb::Update(float dt) {
@@ -39,7 +40,7 @@ void FlyingFanBomb::Update(float dt) {
 }
 
 void FlyingFanBomb::FanBombFlyingEndAnimEvent() {
-  SoundManager::PlaySound(world(), "fanBombExplode");
+  SoundManager::PlaySound(world(), sounds::fanBombExplode);
   if (animator) animator->SetBool("FanBombExplode", true);
 }
 

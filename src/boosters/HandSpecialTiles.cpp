@@ -11,6 +11,7 @@
 #include "level/Hand.h"
 #include "level/TileClick.h"
 #include "level/TileTags.h"
+#include "presentation/audio/SoundKeys.h"
 #include "presentation/audio/SoundManager.h"
 
 namespace tritile {
@@ -101,7 +102,7 @@ void HandSpecialTiles::SendPropeller(engine::GameObject& startTransform) {
 void HandSpecialTiles::LightningCrush() {
   if (isLightningShowing || !handScript) return;
   isLightningShowing = true;
-  SoundManager::PlaySound(world(), "lightningStrike");
+  SoundManager::PlaySound(world(), sounds::lightningStrike);
   Hand& hand = *handScript;
   const int n = hand.TileCountInBar();
   const std::size_t endIndex = static_cast<std::size_t>(n + 2);

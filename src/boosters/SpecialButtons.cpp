@@ -13,12 +13,15 @@
 #include "engine/World.h"
 #include "engine/services/Clock.h"
 #include "engine/services/RandomSource.h"
+#include "engine/services/ShuffleList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/TileClick.h"
+#include "presentation/audio/SoundKeys.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/tips/TutorialLevels.h"
 
@@ -53,7 +56,7 @@ int TutorialLevel(BoosterType type) {
 
 SaveStore& SpecialButtons::save() const { return *world().Get<SaveStore>(); }
 
-void SpecialButtons::PlaySound(const char* key) { SoundManager::PlaySound(world(), key); }
+void SpecialButtons::PlaySound(const EffectSound& sound) { SoundManager::PlaySound(world(), sound); }
 
 void SpecialButtons::Awake() {
   On("UndoButtonClicked", [this] { UndoButtonClicked(); });
@@ -85,13 +88,13 @@ const SpecialButtons::Elements& SpecialButtons::Objects(BoosterType type) const 
 
 void SpecialButtons::InitBoostersStates() {
   const SaveStore& s = save();
-  const int showed = s.GetInt("ShowedTutorial");
-  const int current = s.GetInt("CurrentLevel");
-  const int highest = s.GetInt("HighestLevel");
+  const int showed = s.GetInt(keys::ShowedTutorial);
+  const int current = s.GetInt(keys::CurrentLevel);
+  const int highest = s.GetInt(keys::HighestLevel);
   auto evaluate = [&](BoosterType type) {
     const int level = TutorialLevel(type);
     if (current == level && highest == level) return BoosterState::unlimited;
-    return s.GetInt(BoosterCountKey(type)) <= 0 ? BoosterState::useCoin : BoosterState::ready;
+    return s.GetInt(keys::BoosterCount(type)) <= 0 ? BoosterState::useCoin : BoosterState::ready;
   };
   undoState = hintState = shuffleState = BoosterState::locked;
   if (showed > 1) {
@@ -106,7 +109,7 @@ void SpecialButtons::InitBoostersStates() {
 
 void SpecialButtons::SetAllBoosters() {
   for (BoosterType type : {BoosterType::undo, BoosterType::hint, BoosterType::shuffle}) {
-    SetNumber(Objects(type)[2], save().GetInt(BoosterCountKey(type)));
+    SetNumber(Objects(type)[2], save().GetInt(keys::BoosterCount(type)));
     SetBoostersByState(Objects(type), State(type));
   }
 }
@@ -127,10 +130,10 @@ void SpecialButtons::SetBoostersByState(const Elements& objects, BoosterState st
 
 bool SpecialButtons::BeginPress(BoosterType type, int& stock, int& coins) {
   if (Shown(Objects(type)[6])) return false;
-  stock = save().GetInt(BoosterCountKey(type), 3);
-  coins = save().GetInt("Coins");
+  stock = save().GetInt(keys::BoosterCount(type), 3);
+  coins = save().GetInt(keys::Coins);
   if (stock <= 0 && coins < BoosterTuning::boostByCoinAmount) {
-    PlaySound("button");
+    PlaySound(sounds::button);
     GetMoreBooster(type);
     return false;
   }
@@ -142,7 +145,7 @@ bool SpecialButtons::BeginPress(BoosterType type, int& stock, int& coins) {
   if (ZentuvaSDK* sdk = ZentuvaSDK::Instance(world())) {
     auto record = sdk->NewRecord<ZentuvaReqDataItemUse>();
     record.g_item_type = BoosterTypeText(type);
-    record.g_level_id = save().GetInt("CurrentLevel");
+    record.g_level_id = save().GetInt(keys::CurrentLevel);
     sdk->SendEvent("g_item_use", record);
   }
   return true;
@@ -163,7 +166,7 @@ void SpecialButtons::UndoButtonClicked() {
   GameManager& game = *handScript->gameManagerScript;
   if (handScript->UndoLastTile()) {
     Pay(BoosterType::undo, stock, coins);
-    PlaySound("undo");
+    PlaySound(sounds::undo);
     if (IsGameStatePreplay(game.gameState)) game.SetGameStateToPlaying();
   }
   if (undoObjs[0]) StopContinusClick(*undoObjs[0]);
@@ -179,7 +182,7 @@ void SpecialButtons::HintButtonClicked() {
     // Right after a press the player may simply not have looked yet.
     if (std::trunc(clock->UtcTime() - hand.lastTileClickTime) < 1) return;
   }
-  PlaySound("hint");
+  PlaySound(sounds::hint);
   if (IsGameStatePreplay(game.gameState)) game.SetGameStateToPlaying();
 
   std::vector<std::pair<std::string, int>> census;
@@ -233,7 +236,7 @@ void SpecialButtons::ShuffleButtonClicked() {
   int coins = 0;
   if (!BeginPress(BoosterType::shuffle, stock, coins)) return;
   GameManager& game = *handScript->gameManagerScript;
-  PlaySound("shuffle");
+  PlaySound(sounds::shuffle);
   game.isShuffling = true;
   if (IsGameStatePreplay(game.gameState)) game.SetGameStateToPlaying();
   DoShuffle();
@@ -245,12 +248,12 @@ void SpecialButtons::ShuffleButtonClicked() {
 
 void SpecialButtons::ReduceCoinCount(int currentCoinCount) {
   if (currentCoinCount < BoosterTuning::boostByCoinAmount) return;
-  save().SetInt("Coins", currentCoinCount - BoosterTuning::boostByCoinAmount);
+  save().SetInt(keys::Coins, currentCoinCount - BoosterTuning::boostByCoinAmount);
 }
 
 void SpecialButtons::ReduceBoosterCount(BoosterType type) {
   if (State(type) == BoosterState::unlimited) return;
-  const std::string key = BoosterCountKey(type);
+  const IntKey key = keys::BoosterCount(type);
   const int stock = save().GetInt(key, 3);
   save().SetInt(key, std::max(stock - 1, 0));
   const Elements& objects = Objects(type);
@@ -266,7 +269,7 @@ void SpecialButtons::ReduceBoosterCount(BoosterType type) {
 }
 
 void SpecialButtons::AddBoosterCount(BoosterType type, int howMany) {
-  const std::string key = BoosterCountKey(type);
+  const IntKey key = keys::BoosterCount(type);
   const int stock = std::min(save().GetInt(key) + howMany, kStockCap);
   save().SetInt(key, stock);
   if (State(type) == BoosterState::locked) return;
@@ -302,11 +305,7 @@ void SpecialButtons::EnableButtonAfterDelay(engine::Handle<engine::GameObject> b
 
 std::vector<engine::Handle<TileClick>> SpecialButtons::ShuffleList(
     std::vector<engine::Handle<TileClick>> oldTiles) {
-  const int n = static_cast<int>(oldTiles.size());
-  for (int i = 0; i < n; ++i) {
-    const int j = world().services().random->Range(i, n);
-    std::swap(oldTiles[static_cast<std::size_t>(i)], oldTiles[static_cast<std::size_t>(j)]);
-  }
+  engine::ShuffleList(oldTiles, *world().services().random);
   return oldTiles;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "foundation/BoosterType.h"
+#include "presentation/audio/SoundKey.h"
 
 namespace tritile {
 
@@ -79,7 +80,7 @@ class SpecialButtons : public engine::Component {
   void Pay(BoosterType type, int stock, int coins);
   void SendHintTiles(const std::vector<TileClick*>& tiles);
   void EnableButtonAfterDelay(engine::Handle<engine::GameObject> buttonObj, float seconds);
-  void PlaySound(const char* key);
+  void PlaySound(const EffectSound& sound);
   SaveStore& save() const;
 
   BoosterState undoState = BoosterState::locked;

@@ -16,25 +16,16 @@ class SaveStore {
  public:
   explicit SaveStore(engine::KeyValueStore& backing) : store(backing) {}
 
-  // Keys come from the catalogue (SaveKeys.h), which fixes their kind.
-  std::int32_t GetInt(const IntKey& key) const { return GetInt(key.Name(), 0); }
-  std::int32_t GetInt(const IntKey& key, std::int32_t fallback) const { return GetInt(key.Name(), fallback); }
-  void SetInt(const IntKey& key, std::int32_t value) { SetInt(key.Name(), value); }
-  std::string GetString(const TextKey& key) const { return GetString(key.Name(), {}); }
-  std::string GetString(const TextKey& key, std::string_view fallback) const { return GetString(key.Name(), fallback); }
-  void SetString(const TextKey& key, std::string_view value) { SetString(key.Name(), value); }
+  // Keys come from the catalogue (SaveKeys.h), which fixes their kind; there
+  // is no access by text, so a misspelt key does not compile.
+  std::int32_t GetInt(const IntKey& key) const { return GetInt(key, 0); }
+  std::int32_t GetInt(const IntKey& key, std::int32_t fallback) const;
+  void SetInt(const IntKey& key, std::int32_t value) { store.SetInt(key.Name(), value); }
+  std::string GetString(const TextKey& key) const { return GetString(key, {}); }
+  std::string GetString(const TextKey& key, std::string_view fallback) const;
+  void SetString(const TextKey& key, std::string_view value) { store.SetString(key.Name(), value); }
   template <class Value>
-  bool HasKey(const SaveKey<Value>& key) const { return HasKey(key.Name()); }
-
-  // Access by raw text, left for the level scene, the boosters and the scene
-  // builders until they name their keys through the catalogue too.
-  std::int32_t GetInt(std::string_view key) const { return GetInt(key, 0); }
-  std::int32_t GetInt(std::string_view key, std::int32_t fallback) const;
-  void SetInt(std::string_view key, std::int32_t value) { store.SetInt(key, value); }
-  std::string GetString(std::string_view key) const { return GetString(key, {}); }
-  std::string GetString(std::string_view key, std::string_view fallback) const;
-  void SetString(std::string_view key, std::string_view value) { store.SetString(key, value); }
-  bool HasKey(std::string_view key) const { return store.HasKey(key); }
+  bool HasKey(const SaveKey<Value>& key) const { return store.HasKey(key.Name()); }
   // Only the debug button of the level scene wipes the progress.
   void DeleteAll() { store.DeleteAll(); }
 

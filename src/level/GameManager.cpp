@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "engine/services/Clock.h"
 #include "foundation/GlobalVariables.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "home/CatGiftRun.h"
 #include "home/CatGiftTuning.h"
@@ -21,6 +22,7 @@
 #include "level/TileClick.h"
 #include "level/Timer.h"
 #include "level/UnlockQueries.h"
+#include "presentation/audio/SoundKeys.h"
 
 namespace tritile {
 
@@ -34,7 +36,7 @@ bool IsCatFrameLevel(int level) {
 }  // namespace
 
 SaveStore& GameManager::save() const { return *world().Get<SaveStore>(); }
-void GameManager::PlaySound(const std::string& key) const { PlayLevelSound(world(), key); }
+void GameManager::PlaySound(const EffectSound& sound) const { PlayLevelSound(world(), sound); }
 
 void GameManager::Awake() {
   On("QuitLevelHomeClicked", [this] { QuitLevelBtnsClicked("home"); });
@@ -62,7 +64,7 @@ void GameManager::LockClicksForLightning() { SetState(GameState::lockClick); }
 
 void GameManager::LightningCrushEnded() {
   if (gameState != GameState::lockClick) return;
-  PlaySound("crush");
+  PlaySound(sounds::crush);
   SetState(GameState::playing);
 }
 
@@ -82,13 +84,13 @@ void GameManager::CheckGameWin() {
 
 void GameManager::GameWin() {
   SetState(GameState::success);
-  save().SetInt("CurrentLevelLostTimes", 0);
-  int level = save().GetInt("CurrentLevel", 1);
+  save().SetInt(keys::CurrentLevelLostTimes, 0);
+  int level = save().GetInt(keys::CurrentLevel, 1);
   if (!IsCatFrameLevel(level)) {
     ShowGameWinPopup(level);
     return;
   }
-  PlaySound("catRun");
+  PlaySound(sounds::catRun);
   if (catRunAnim) catRunAnim->SetActive(true);
   Invoke([this, level] { ShowGameWinPopup(level); }, 2.2f);
 }
@@ -99,7 +101,7 @@ void GameManager::ShowGameWinPopup(int currentLevel) {
     g.catGiftLevel = std::min(g.catGiftLevel + 1, 3);
   }
   if (IsLastLevelOfBackgroundMilestone(world(), currentLevel)) {
-    for (int n = 0; n < 10; ++n) save().SetString("Curtain" + std::to_string(n), "on");
+    for (int n = 0; n < 10; ++n) save().SetString(keys::Curtain(n), "on");
   }
   if (gamePopupManagerScript) gamePopupManagerScript->ShowGameWinPopup(currentLevel);
 }
@@ -125,17 +127,16 @@ int GameManager::CompletionPercent() const {
 
 void GameManager::GameLose(const std::string& loseType) {
   SaveStore& s = save();
-  s.SetInt("CurrentLevelLostTimes", s.GetInt("CurrentLevelLostTimes") + 1);
-  s.SetInt("PreviousLevel", s.GetInt("CurrentLevel"));
+  s.SetInt(keys::CurrentLevelLostTimes, s.GetInt(keys::CurrentLevelLostTimes) + 1);
+  s.SetInt(keys::PreviousLevel, s.GetInt(keys::CurrentLevel));
   int percent = CompletionPercent();
   int levelTime = 0;
   if (auto* clock = world().services().clock) {
-    levelTime = static_cast<int>(clock->UtcSeconds() - s.GetInt("levelStartTime"));
+    levelTime = static_cast<int>(clock->UtcSeconds() - s.GetInt(keys::levelStartTime));
   }
-  SendLevelEnd(world(), s.GetInt("CurrentLevel"), loseType, levelTime, percent);
+  SendLevelEnd(world(), s.GetInt(keys::CurrentLevel), loseType, levelTime, percent);
   if (loseContainerText) loseContainerText->SetText(LoseDescription(languagesScript.get(), percent, loseType));
-  StopLevelMusic(world());
-  PlaySound("gameLose");
+  PlayLevelEndSound(world(), sounds::gameLose);
   if (gamePopupManagerScript) gamePopupManagerScript->ShowLosePopup(loseType);
 }
 
@@ -155,26 +156,26 @@ void GameManager::Revive() {
 
 void GameManager::IncreaseCurrentLevel() {
   SaveStore& s = save();
-  int next = std::min(s.GetInt("CurrentLevel", 1) + 1, GlobalVariables::maxLevel);
-  s.SetInt("CurrentLevel", next);
-  s.SetInt("PreviousLevel", next - 1);
-  if (s.GetInt("HighestLevel") < next) s.SetInt("HighestLevel", next);
+  int next = std::min(s.GetInt(keys::CurrentLevel, 1) + 1, GlobalVariables::maxLevel);
+  s.SetInt(keys::CurrentLevel, next);
+  s.SetInt(keys::PreviousLevel, next - 1);
+  if (s.GetInt(keys::HighestLevel) < next) s.SetInt(keys::HighestLevel, next);
 }
 
 void GameManager::ReloadCurrentLevel() {
-  save().SetInt("PreviousLevel", save().GetInt("CurrentLevel"));
+  save().SetInt(keys::PreviousLevel, save().GetInt(keys::CurrentLevel));
   world().LoadScene("GameScene");
 }
 
 void GameManager::ReloadCurrentLevelBtnClicked() {
-  PlaySound("button");
+  PlaySound(sounds::button);
   ReloadCurrentLevel();
 }
 
 void GameManager::LoadNextLevel() { world().LoadScene("GameScene"); }
 
 void GameManager::LoadHomeScene(int homePageId) {
-  PlaySound("button");
+  PlaySound(sounds::button);
   HomeRun& g = *world().Get<HomeRun>();
   g.homeScenePageID = homePageId;
   if (homePageId == 5) g.showBackToGameBtn = true;
@@ -185,7 +186,7 @@ void GameManager::LoadHomeScene(int homePageId) {
 void GameManager::QuitLevelBtnsClicked(const std::string& type) {
   if (world().Get<CatGiftRun>()->catGiftLevel > 0) {
     if (quitGiftPopup) quitGiftPopup->SetActive(true);
-    PlaySound("button");
+    PlaySound(sounds::button);
     quitLevelType = type;
     return;
   }
@@ -212,7 +213,7 @@ void GameManager::ScanAndActivateBombOnEnabledTiles() {
 }
 
 void GameManager::DisableCatFrameCover() {
-  if (!IsCatFrameLevel(save().GetInt("CurrentLevel", 1))) return;
+  if (!IsCatFrameLevel(save().GetInt(keys::CurrentLevel, 1))) return;
   for (auto& cover : catFrameCovers) {
     if (cover) cover->SetActive(false);
   }

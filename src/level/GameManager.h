@@ -9,6 +9,7 @@
 #include "engine/Handle.h"
 #include "engine/ui/Text.h"
 #include "level/GameState.h"
+#include "presentation/audio/SoundKey.h"
 
 namespace tritile {
 
@@ -83,7 +84,7 @@ class GameManager : public engine::Component {
  private:
   void SetState(GameState next);
   SaveStore& save() const;
-  void PlaySound(const std::string& key) const;
+  void PlaySound(const EffectSound& sound) const;
 };
 
 }  // namespace tritile

@@ -11,6 +11,7 @@
 #include "level/TileClick.h"
 #include "level/TileTags.h"
 #include "level/Timer.h"
+#include "presentation/audio/SoundKeys.h"
 
 namespace tritile {
 
@@ -119,10 +120,10 @@ void Hand::SearchAndCleanSlots() {
   }
 
   if (tag == kLightningTileTag) {
-    PlayLevelSound(world(), "lightningCharge");
+    PlayLevelSound(world(), sounds::lightningCharge);
     if (gameManagerScript) gameManagerScript->LockClicksForLightning();
   } else {
-    PlayLevelSound(world(), "crush");
+    PlayLevelSound(world(), sounds::crush);
   }
   if (timerScript) timerScript->IncreaseTime(6);
   comboIndex = std::min(comboIndex + 1, comboMaxIndex);
@@ -132,7 +133,7 @@ void Hand::SearchAndCleanSlots() {
 bool Hand::CheckGameLose() const { return bar_.IsLost(availableSlotsCount); }
 
 void Hand::RunComboAnim(int index) {
-  if (index >= 2 && index <= 10) PlayLevelSound(world(), "combo" + std::to_string(index));
+  if (const EffectSound* combo = sounds::Combo(index)) PlayLevelSound(world(), *combo);
   if (!comboAnim) return;
   comboAnim->gameObject().SetActive(true);
   comboAnim->SetInteger("ComboIndex", index);

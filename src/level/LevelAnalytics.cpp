@@ -4,6 +4,7 @@
 #include "analytics/ZentuvaReqDataLevelStart.h"
 #include "analytics/ZentuvaSDK.h"
 #include "engine/World.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 
 namespace tritile {
@@ -19,7 +20,7 @@ void SendLevelStart(engine::World& world, int level, int backgroundId, int theme
   record.g_level_way = way;
   sdk->SendEvent("g_level_start", record);
   const SaveStore* save = world.Get<SaveStore>();
-  sdk->SendUserProperties(level, save ? save->GetInt("HighestLevel") : 0);
+  sdk->SendUserProperties(level, save ? save->GetInt(keys::HighestLevel) : 0);
 }
 
 void SendLevelEnd(engine::World& world, int level, const std::string& result, int levelSeconds,

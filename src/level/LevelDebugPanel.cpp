@@ -6,12 +6,14 @@
 
 #include "engine/World.h"
 #include "foundation/GlobalVariables.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "level/GameManager.h"
 #include "level/GoldBrickRun.h"
 #include "level/LevelDebugRun.h"
 #include "level/LevelSounds.h"
 #include "level/UnlockQueries.h"
+#include "presentation/audio/SoundKeys.h"
 
 namespace tritile {
 
@@ -29,14 +31,14 @@ std::optional<int> ParseInt(const std::string& text) {
 SaveStore& LevelDebugPanel::save() const { return *world().Get<SaveStore>(); }
 
 void LevelDebugPanel::NextLevelButton() {
-  int current = save().GetInt("CurrentLevel", 1);
-  save().SetInt("Level" + std::to_string(current) + "Stars", 3);
+  int current = save().GetInt(keys::CurrentLevel, 1);
+  save().SetInt(keys::LevelStars(current), 3);
   if (gameManagerScript) gameManagerScript->IncreaseCurrentLevel();
   world().LoadScene("GameScene");
 }
 
 void LevelDebugPanel::PreviousLevelButton() {
-  save().SetInt("CurrentLevel", std::max(save().GetInt("CurrentLevel", 1) - 1, 1));
+  save().SetInt(keys::CurrentLevel, std::max(save().GetInt(keys::CurrentLevel, 1) - 1, 1));
   world().LoadScene("GameScene");
 }
 
@@ -45,10 +47,10 @@ void LevelDebugPanel::GoButtonClicked() {
   if (!parsed) return;
   int level = std::clamp(*parsed, 1, GlobalVariables::maxLevel);
   SaveStore& s = save();
-  s.SetInt("CurrentLevel", level);
-  if (s.GetInt("HighestLevel") < level) s.SetInt("HighestLevel", level);
+  s.SetInt(keys::CurrentLevel, level);
+  if (s.GetInt(keys::HighestLevel) < level) s.SetInt(keys::HighestLevel, level);
   RefreshUnlocksForLevel(world(), level);
-  for (int n = 1; n < level; ++n) s.SetInt("Level" + std::to_string(n) + "Stars", 3);
+  for (int n = 1; n < level; ++n) s.SetInt(keys::LevelStars(n), 3);
   world().LoadScene("GameScene");
 }
 
@@ -62,9 +64,9 @@ void LevelDebugPanel::levelDifficultyBtnClicked() {
 }
 
 void LevelDebugPanel::AddCoinsBtnClicked() {
-  PlayLevelSound(world(), "coin");
-  save().SetInt("PawCoinCount", 999);
-  save().SetInt("Coins", 9900);
+  PlayLevelSound(world(), sounds::coin);
+  save().SetInt(keys::PawCoinCount, 999);
+  save().SetInt(keys::Coins, 9900);
 }
 
 void LevelDebugPanel::WinButtonClicked() {

@@ -5,10 +5,12 @@
 
 #include "engine/World.h"
 #include "engine/ui/Image.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "level/GameManager.h"
 #include "level/LevelSounds.h"
 #include "level/Timer.h"
+#include "presentation/audio/SoundKeys.h"
 
 namespace tritile {
 
@@ -21,7 +23,7 @@ void LevelEndPanels::Awake() {
 void LevelEndPanels::ShowGameWinPopup(int currentLevel) {
   SaveStore& save = *world().Get<SaveStore>();
   starsEarned = timerScript ? timerScript->levelStarCount : 0;
-  std::string key = "Level" + std::to_string(currentLevel) + "Stars";
+  const IntKey key = keys::LevelStars(currentLevel);
   if (starsEarned > save.GetInt(key)) save.SetInt(key, starsEarned);
   // Every star keeps its place; the ones not earned show empty.
   for (std::size_t i = 0; i < winStars.size(); ++i) {
@@ -30,7 +32,7 @@ void LevelEndPanels::ShowGameWinPopup(int currentLevel) {
       image->SetSprite(static_cast<int>(i) < starsEarned ? "ui/star" : "ui/starEmpty");
     }
   }
-  PlayLevelSound(world(), "gameWin");
+  PlayLevelEndSound(world(), sounds::gameWin);
   if (winPanel) winPanel->SetActive(true);
 }
 
@@ -40,7 +42,7 @@ void LevelEndPanels::ShowLosePopup(const std::string&) {
 
 void LevelEndPanels::NextLevelClicked() {
   if (!gameManagerScript) return;
-  PlayLevelSound(world(), "button");
+  PlayLevelSound(world(), sounds::button);
   gameManagerScript->IncreaseCurrentLevel();
   gameManagerScript->LoadNextLevel();
 }

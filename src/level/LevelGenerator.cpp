@@ -85,28 +85,28 @@ void LevelGenerator::Start() {
 void LevelGenerator::BuildLevel() {
   layout = DecodedLevel{};
   SaveStore& s = save();
-  currentLevel = std::clamp(s.GetInt("CurrentLevel", 1), 1, GlobalVariables::maxLevel);
+  currentLevel = std::clamp(s.GetInt(keys::CurrentLevel, 1), 1, GlobalVariables::maxLevel);
   // The level played is the level saved: the win, the stars and the next
   // level all read "CurrentLevel" again.
-  if (s.GetInt("CurrentLevel", 1) != currentLevel) s.SetInt("CurrentLevel", currentLevel);
-  highestLevel = s.GetInt("HighestLevel", 0);
+  if (s.GetInt(keys::CurrentLevel, 1) != currentLevel) s.SetInt(keys::CurrentLevel, currentLevel);
+  highestLevel = s.GetInt(keys::HighestLevel, 0);
   if (auto* clock = world().services().clock) {
-    s.SetInt("levelStartTime", static_cast<std::int32_t>(clock->UtcSeconds()));
+    s.SetInt(keys::levelStartTime, static_cast<std::int32_t>(clock->UtcSeconds()));
   }
   if (topLevelText) topLevelText->SetText(LevelCaption(languageScript.get(), currentLevel));
 
   if (currentLevel > ChallengeTuning::challengeUnlockLevel + 5 && currentLevel % 10 == 1) {
     RefreshUnlocksForLevel(world(), currentLevel);
-    if (s.GetInt("ChallengeCurrentLevel") > 5) {
-      s.SetInt("ChallengeCurrentLevel", 1);
-      s.SetInt("ChallengePaidLevel", 2);
+    if (s.GetInt(keys::ChallengeCurrentLevel) > 5) {
+      s.SetInt(keys::ChallengeCurrentLevel, 1);
+      s.SetInt(keys::ChallengePaidLevel, 2);
     }
   }
 
-  s.SetInt("CurrentThemeID", RandomPickTheme(currentLevel));
-  currentThemeId = s.GetInt("CurrentThemeID", 1);
-  s.SetInt("CurrentBgID", RandomPickBg(currentLevel));
-  if (backgroundImage) backgroundImage->SetSprite(BackgroundSprite(world(), s.GetInt("CurrentBgID", 1)));
+  s.SetInt(keys::CurrentThemeID, RandomPickTheme(currentLevel));
+  currentThemeId = s.GetInt(keys::CurrentThemeID, 1);
+  s.SetInt(keys::CurrentBgID, RandomPickBg(currentLevel));
+  if (backgroundImage) backgroundImage->SetSprite(BackgroundSprite(world(), s.GetInt(keys::CurrentBgID, 1)));
 
   const auto& frames = CatPhotoLevels::catFrameLevels;
   for (std::size_t i = 0; i < frames.size() && i < catFrames.size(); ++i) {
@@ -119,11 +119,11 @@ void LevelGenerator::BuildLevel() {
   layerTargetPosition = {0, 0};
 
   std::string way = "restart";
-  if (s.GetInt("HighestEnteredLevel") < currentLevel) {
-    s.SetInt("HighestEnteredLevel", currentLevel);
+  if (s.GetInt(keys::HighestEnteredLevel) < currentLevel) {
+    s.SetInt(keys::HighestEnteredLevel, currentLevel);
     way = "new";
   }
-  SendLevelStart(world(), currentLevel, s.GetInt("CurrentBgID"), currentThemeId, way);
+  SendLevelStart(world(), currentLevel, s.GetInt(keys::CurrentBgID), currentThemeId, way);
 
   if (!levelMapScript) throw LevelDataError(currentLevel, "The level table is not loaded");
   layout = levelMapScript->ParseMapStrByLayers(currentLevel);
@@ -136,13 +136,13 @@ int LevelGenerator::RandomPickTheme(int level) {
   if (level == 2 || level == 4) return 2;
   if (level == 3) return 3;
   SaveStore& s = save();
-  if (int next = s.GetInt("NextLevelThemeID"); next != 0) {
-    s.SetInt("NextLevelThemeID", 0);
+  if (int next = s.GetInt(keys::NextLevelThemeID); next != 0) {
+    s.SetInt(keys::NextLevelThemeID, 0);
     return next;
   }
   std::vector<int> unlocked;
   for (int n = 1; n <= ThemePictureCount(world()) - 1; ++n) {
-    if (s.GetInt("Theme" + std::to_string(n) + "Status") == 2) unlocked.push_back(n);
+    if (s.GetInt(keys::ThemeStatus(n)) == 2) unlocked.push_back(n);
   }
   if (unlocked.empty()) return 1;
   return unlocked[static_cast<std::size_t>(Draw(0, static_cast<int>(unlocked.size())))];
@@ -153,13 +153,13 @@ int LevelGenerator::RandomPickBg(int level) {
   if (level == 2 || level == 4) return 2;
   if (level == 3) return 3;
   SaveStore& s = save();
-  if (int next = s.GetInt("NextLevelBgID"); next != 0) {
-    s.SetInt("NextLevelBgID", 0);
+  if (int next = s.GetInt(keys::NextLevelBgID); next != 0) {
+    s.SetInt(keys::NextLevelBgID, 0);
     return next;
   }
   std::vector<int> unlocked;
   for (int n = 1; n <= BackgroundPictureCount(world()) - 1; ++n) {
-    if (s.GetInt("Bg" + std::to_string(n) + "Status") == 2) unlocked.push_back(n);
+    if (s.GetInt(keys::BgStatus(n)) == 2) unlocked.push_back(n);
   }
   if (unlocked.empty()) return 1;
   return unlocked[static_cast<std::size_t>(Draw(0, static_cast<int>(unlocked.size())))];
@@ -237,7 +237,7 @@ int LevelGenerator::AdjustedPictureCount(int tableValue) const {
   if (levelPropellerCount > 0) --t;
   if (levelGoldBrickCount > 0) --t;
   if (levelLightningCount > 0) --t;
-  int losses = save().GetInt("CurrentLevelLostTimes");
+  int losses = save().GetInt(keys::CurrentLevelLostTimes);
   if (losses >= 4) {
     t -= 2;
   } else if (losses >= 2) {

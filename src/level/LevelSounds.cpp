@@ -6,14 +6,14 @@
 
 namespace tritile {
 
-void PlayLevelSound(engine::World& world, const std::string& key) { SoundManager::PlaySound(world, key); }
+void PlayLevelSound(engine::World& world, const EffectSound& sound) { SoundManager::PlaySound(world, sound); }
+
+void PlayLevelEndSound(engine::World& world, const EndSound& sound) {
+  SoundManager::StopMusicAndPlaySFX(world, sound);
+}
 
 void ResumeLevelMusic(engine::World& world) {
   if (MusicManager* music = MusicManager::instance(world)) music->ResumeMusic();
-}
-
-void StopLevelMusic(engine::World& world) {
-  if (MusicManager* music = MusicManager::instance(world)) music->StopMusic();
 }
 
 void PlayNextLevelMusic(engine::World& world) {

@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "engine/ui/ParticleEffect.h"
 #include "level/LevelSounds.h"
+#include "presentation/audio/SoundKeys.h"
 
 namespace tritile {
 
@@ -16,7 +17,7 @@ constexpr const char* kQuestionPicture = "tile/question";
 void QuestionSkin::Awake() {
   On("QuestionFlipStartAnimEvent", [this] { AddQuestionFlipSmoke(); });
   On("QuestionFlipMiddleAnimEvent", [this] {
-    PlayLevelSound(world(), "tileSmoke");
+    PlayLevelSound(world(), sounds::tileSmoke);
     RemoveQuestionSkin();
   });
 }

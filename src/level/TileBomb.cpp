@@ -9,11 +9,11 @@
 #include "level/GameManager.h"
 #include "level/LevelSounds.h"
 #include "presentation/audio/AudioSettings.h"
+#include "presentation/audio/SoundKeys.h"
 
 namespace tritile {
 
 namespace {
-constexpr const char* kBombTickingClip = "Sfx/bomb_ticking";
 const engine::Color kFullColour{1.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace
 
@@ -28,7 +28,7 @@ void TileBomb::Arm() {
 void TileBomb::CheckAndActivateBomb() {
   if (bombState == BombState::nobomb) return;
   bombState = BombState::activate;
-  PlayLevelSound(world(), "bombActivate");
+  PlayLevelSound(world(), sounds::bombActivate);
   if (!marker) return;
   // A bomb that counts down is drawn at full colour, even on a tile that
   // was grey a moment ago.
@@ -67,7 +67,7 @@ void TileBomb::RemoveBomb() {
 void TileBomb::StartBombTicking() {
   engine::EffectsPlayer* effects = world().services().effects;
   if (bombTickingLoop != 0 || !effects || !AudioSettings::SfxOn(world())) return;
-  bombTickingLoop = effects->StartLoop(kBombTickingClip);
+  bombTickingLoop = effects->StartLoop(sounds::bombTicking.path);
 }
 
 void TileBomb::StopBombTicking() {

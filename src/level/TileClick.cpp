@@ -12,6 +12,7 @@
 #include "level/QuestionSkin.h"
 #include "level/TileBomb.h"
 #include "level/TileTags.h"
+#include "presentation/audio/SoundKeys.h"
 
 namespace tritile {
 
@@ -116,7 +117,7 @@ void TileClick::Tap() {
   }, 0.1f);
   if (world().services().clock) hand.lastTileClickTime = world().services().clock->UtcTime();
   currentState = TileState::clicked;
-  PlayLevelSound(world(), "clickTile");
+  PlayLevelSound(world(), sounds::clickTile);
 
   if (animator) {
     animator->SetEnabled(true);

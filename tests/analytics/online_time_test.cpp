@@ -5,6 +5,7 @@
 
 #include "AnalyticsGame.h"
 #include "analytics/ZentuvaSDK.h"
+#include "foundation/SaveKeys.h"
 
 namespace tritile {
 namespace {
@@ -24,7 +25,7 @@ class OnlineTimeTest : public ::testing::Test {
     game.Play(seconds, 0.5f);
     sdk.OnApplicationFocus(false);
   }
-  std::int32_t OnlineSeconds() const { return game.save.GetInt("userOnlineSec"); }
+  std::int32_t OnlineSeconds() const { return game.save.GetInt(keys::userOnlineSec); }
 
   AnalyticsGame game;
   ZentuvaSDK& sdk;
@@ -39,7 +40,7 @@ TEST_F(OnlineTimeTest, FortyOneMinutesOfFramesSendTheEventOnce) {
   EXPECT_EQ(OnlineSeconds(), 2461);
   EXPECT_THAT(game.Attribution(), ElementsAre("af_online_41_min_day_1"));
   EXPECT_THAT(game.Second(), ElementsAre("af_online_41_min_day_1"));
-  EXPECT_EQ(game.save.GetString("Sent_online_41_min_day_1"), "yes");
+  EXPECT_EQ(game.save.GetString(keys::Sent_online_41_min_day_1), "yes");
 
   Session(600);
   EXPECT_EQ(OnlineSeconds(), 2461);
@@ -51,7 +52,7 @@ TEST_F(OnlineTimeTest, SessionsAddTheirWholeSecondsAnd2460IsNotEnough) {
   Session(1230.5);
   EXPECT_EQ(OnlineSeconds(), 2460);
   EXPECT_THAT(game.Attribution(), IsEmpty());
-  EXPECT_EQ(game.save.GetString("Sent_online_41_min_day_1"), "no");
+  EXPECT_EQ(game.save.GetString(keys::Sent_online_41_min_day_1), "no");
 
   Session(1.0);
   EXPECT_EQ(OnlineSeconds(), 2461);
@@ -85,11 +86,11 @@ TEST(OnlineTimeWindowTest, OnlyFocusLossesInTheFirstTwoDaysAdd) {
     SCOPED_TRACE(c.ageAtLoss);
     AnalyticsGame game;
     ZentuvaSDK& sdk = game.StartSdk();
-    game.save.SetInt("userOnlineSec", 2400);
+    game.save.SetInt(keys::userOnlineSec, 2400);
     game.Play(100);
     game.AtAge(c.ageAtLoss);
     sdk.OnApplicationFocus(false);
-    EXPECT_EQ(game.save.GetInt("userOnlineSec"), 2400 + c.added);
+    EXPECT_EQ(game.save.GetInt(keys::userOnlineSec), 2400 + c.added);
     EXPECT_EQ(game.Second().size(), c.added > 0 ? 1u : 0u);
   }
 }

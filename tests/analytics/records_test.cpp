@@ -20,6 +20,7 @@
 #include "analytics/ZentuvaReqDataSwitchBg.h"
 #include "analytics/ZentuvaReqDataSwitchTheme.h"
 #include "analytics/ZentuvaReqDataUser.h"
+#include "foundation/SaveKeys.h"
 
 namespace tritile {
 namespace {
@@ -134,7 +135,7 @@ TEST(ZentuvaRecordTest, EveryRecordIsCompactJsonWithTheBaseFieldsFirst) {
        R"("g_theme_id":8,"g_switch_type":"on"})"},
   };
   AnalyticsGame game;
-  game.save.SetInt("HighestLevel", 12);
+  game.save.SetInt(keys::HighestLevel, 12);
   game.AtAge(3 * 86400 + 5);
   const std::string base = R"({"g_max_level":12,"g_retention_day":3,"g_register_version":"8.3.3",)";
   for (const RecordCase& c : cases) {
@@ -145,11 +146,11 @@ TEST(ZentuvaRecordTest, EveryRecordIsCompactJsonWithTheBaseFieldsFirst) {
 
 TEST(ZentuvaRecordTest, BaseFieldsDescribeThePlayerWhenTheRecordIsMade) {
   AnalyticsGame game;
-  game.save.SetInt("HighestLevel", 4);
+  game.save.SetInt(keys::HighestLevel, 4);
   game.AtAge(86399);
   ZentuvaReqDataMinimap record(game.save, game.headless.clock);
   record.g_level_id = 4;
-  game.save.SetInt("HighestLevel", 5);
+  game.save.SetInt(keys::HighestLevel, 5);
   game.AtAge(86400);
   EXPECT_EQ(record.ToJson(),
             R"({"g_max_level":4,"g_retention_day":0,"g_register_version":"8.3.3","g_level_id":4})");
@@ -185,12 +186,12 @@ TEST(ZentuvaRecordTest, RetentionDayCountsWholeUtcDaysSinceTheFirstStart) {
 
 TEST(ZentuvaRecordTest, UserPropertiesComeFromTheSaveAndTheLevelBeingStarted) {
   AnalyticsGame game;
-  game.save.SetInt("Coins", 250);
-  game.save.SetInt("UndoCount", 0);
-  game.save.SetInt("HintCount", 5);
-  game.save.SetString("DayNightMode", "Night");
+  game.save.SetInt(keys::Coins, 250);
+  game.save.SetInt(keys::UndoCount, 0);
+  game.save.SetInt(keys::HintCount, 5);
+  game.save.SetString(keys::DayNightMode, "Night");
   // The version of the first start, not the running build.
-  game.save.SetString("userRegisterVersion", "8.2.0");
+  game.save.SetString(keys::userRegisterVersion, "8.2.0");
   game.AtAge(2 * 86400 + 1);
   EXPECT_EQ(ZentuvaReqDataUser::Read(game.save, game.headless.clock, 31, 40).ToJson(),
             R"({"g_retention_day":2,"g_register_version":"8.2.0","g_user_current_item_undo":0,)"
@@ -201,7 +202,7 @@ TEST(ZentuvaRecordTest, UserPropertiesComeFromTheSaveAndTheLevelBeingStarted) {
 
 TEST(ZentuvaRecordTest, ASavedTextThatIsNotUtf8IsSentReplacedInsteadOfThrowing) {
   AnalyticsGame game;
-  game.save.SetString("DayNightMode", "Ni\xffght");
+  game.save.SetString(keys::DayNightMode, "Ni\xffght");
   std::string json;
   ASSERT_NO_THROW(json = ZentuvaReqDataUser::Read(game.save, game.headless.clock, 1, 1).ToJson());
   EXPECT_NE(json.find(R"("g_daynight_mode":"Ni)"
@@ -226,7 +227,7 @@ TEST(ZentuvaRecordTest, LevelEndCompletePercentRoundsDown) {
 
 TEST(ZentuvaRecordTest, LevelEndTimeIsSecondsSinceTheSavedLevelStart) {
   AnalyticsGame game;
-  game.save.SetInt("levelStartTime", static_cast<std::int32_t>(AnalyticsGame::kFirstOpen + 100));
+  game.save.SetInt(keys::levelStartTime, static_cast<std::int32_t>(AnalyticsGame::kFirstOpen + 100));
   game.AtAge(175);
   EXPECT_EQ(ZentuvaReqDataLevelEnd::LevelTime(game.save, game.headless.clock), 75);
 }

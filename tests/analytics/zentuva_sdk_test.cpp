@@ -9,6 +9,7 @@
 #include "AnalyticsGame.h"
 #include "analytics/ZentuvaReqDataLevelStart.h"
 #include "analytics/ZentuvaSDK.h"
+#include "foundation/SaveKeys.h"
 
 namespace tritile {
 namespace {
@@ -25,7 +26,7 @@ TEST(ZentuvaSDKTest, StartLogsAroundTheBridgeCheckAndCountsTheLaunch) {
                                       "[Zentuva] 我完成SDKBridge的Start()了",
                                       "[sendAppsFlyerEvent] af_session_1"));
   EXPECT_THAT(game.Attribution(), ElementsAre("af_session_1"));
-  EXPECT_EQ(game.save.GetInt("userTotoalSessions"), 2);
+  EXPECT_EQ(game.save.GetInt(keys::userTotoalSessions), 2);
 }
 
 TEST(ZentuvaSDKTest, ACopyBroughtByALaterSceneRemovesItselfAndCountsNothing) {
@@ -35,7 +36,7 @@ TEST(ZentuvaSDKTest, ACopyBroughtByALaterSceneRemovesItselfAndCountsNothing) {
   game.Play(3 * AnalyticsGame::kFrame, AnalyticsGame::kFrame);
   EXPECT_EQ(ZentuvaSDK::Instance(game.world), &first);
   EXPECT_EQ(game.world.FindAll("ZentuvaSDK").size(), 1u);
-  EXPECT_EQ(game.save.GetInt("userTotoalSessions"), 2);
+  EXPECT_EQ(game.save.GetInt(keys::userTotoalSessions), 2);
   EXPECT_THAT(game.Attribution(), ElementsAre("af_session_1"));
 }
 
@@ -64,15 +65,15 @@ TEST(ZentuvaSDKTest, LaunchCountSendsItsMilestonesAndAlwaysGrows) {
     AnalyticsGame game;
     game.AtAge(c.age);
     if (c.launch > 0) {
-      game.save.SetInt("userTotoalSessions", c.launch);
+      game.save.SetInt(keys::userTotoalSessions, c.launch);
     } else {
       game.save.DeleteAll();
-      game.save.SetInt("userFirstOpenTimestamp",
+      game.save.SetInt(keys::userFirstOpenTimestamp,
                        static_cast<std::int32_t>(AnalyticsGame::kFirstOpen));
     }
     game.StartSdk();
     EXPECT_EQ(game.Attribution(), c.sent);
-    EXPECT_EQ(game.save.GetInt("userTotoalSessions"), c.launch > 0 ? c.launch + 1 : 2);
+    EXPECT_EQ(game.save.GetInt(keys::userTotoalSessions), c.launch > 0 ? c.launch + 1 : 2);
   }
 }
 
@@ -80,7 +81,7 @@ TEST(ZentuvaSDKTest, SendEventLogsTheRecordThenHandsItToTheBridge) {
   AnalyticsGame game;
   ZentuvaSDK& sdk = game.StartSdk();
   game.headless.log.Clear();
-  game.save.SetInt("HighestLevel", 12);
+  game.save.SetInt(keys::HighestLevel, 12);
 
   auto record = sdk.NewRecord<ZentuvaReqDataLevelStart>();
   record.g_level_id = 12;
@@ -172,7 +173,7 @@ TEST(ZentuvaSDKTest, WithoutABridgeTheStartAndEverySendLogAndTheCountsGoOn) {
                   "[Zentuva] catch error in ZentuvaSDK! - case 1 - e: " + error,
                   "[Zentuva] 我完成SDKBridge的Start()了", "[sendAppsFlyerEvent] af_session_1",
                   "[Zentuva] catch error in ZentuvaSDK! - case 4 - e: " + error));
-  EXPECT_EQ(game.save.GetInt("userTotoalSessions"), 2);
+  EXPECT_EQ(game.save.GetInt(keys::userTotoalSessions), 2);
 
   for (const BridgeCall& c : EveryBridgeCall(error)) {
     SCOPED_TRACE(c.name);

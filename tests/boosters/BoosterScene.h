@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "foundation/SaveKeys.h"
 #include "support/LevelScene.h"
 
 namespace tritile::testing {
@@ -10,7 +11,7 @@ namespace tritile::testing {
 // seed these tests were written with.
 class BoosterScene : public LevelScene {
  public:
-  explicit BoosterScene(std::uint64_t seed = 5) : LevelScene(seed) { save().SetInt("ShowedTutorial", 11); }
+  explicit BoosterScene(std::uint64_t seed = 5) : LevelScene(seed) { save().SetInt(keys::ShowedTutorial, 11); }
 };
 
 }  // namespace tritile::testing

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/GlobalVariables.h"
+#include "foundation/SaveKeys.h"
 #include "home/CatGiftRun.h"
 #include "home/HomeRun.h"
 #include "level/GoldBrickRun.h"
@@ -63,10 +64,10 @@ MiniBoard::MiniBoard(int layers) : save(world.Emplace<SaveStore>(headless.store)
   buttons->hintObjs = MakeButton(world, row, "HintButton");
   buttons->shuffleObjs = MakeButton(world, row, "ShuffleButton");
   // A player past every booster tutorial, with 3 of each.
-  save.SetInt("ShowedTutorial", 11);
-  save.SetInt("CurrentLevel", 50);
-  save.SetInt("HighestLevel", 60);
-  for (const char* key : {"UndoCount", "HintCount", "ShuffleCount"}) save.SetInt(key, 3);
+  save.SetInt(keys::ShowedTutorial, 11);
+  save.SetInt(keys::CurrentLevel, 50);
+  save.SetInt(keys::HighestLevel, 60);
+  for (const IntKey& key : {keys::UndoCount, keys::HintCount, keys::ShuffleCount}) save.SetInt(key, 3);
   // Every Start has run; the level is under way.
   Step();
   game->gameState = GameState::playing;

@@ -5,6 +5,7 @@
 
 #include "MiniBoard.h"
 #include "engine/ui/Button.h"
+#include "foundation/SaveKeys.h"
 
 namespace tritile::testing {
 namespace {
@@ -74,7 +75,7 @@ TEST_P(HintTest, SendsTheTilesOfTheRules) {
   std::vector<TileClick*> leftInOrder(record.begin() + static_cast<std::ptrdiff_t>(c.bar.size()), record.end());
   EXPECT_EQ(leftInOrder, expected);
   for (TileClick* tile : expected) EXPECT_EQ(tile->gameObject().parent(), b.hand->tilesInSlotContainer.get());
-  EXPECT_EQ(b.save.GetInt("HintCount"), c.paid ? 2 : 3);
+  EXPECT_EQ(b.save.GetInt(keys::HintCount), c.paid ? 2 : 3);
   EXPECT_EQ(b.buttons->hintObjs[0]->GetComponent<engine::Button>()->interactable(), !c.paid);
 }
 
@@ -89,12 +90,12 @@ TEST(HintGate, WaitsASecondAfterTheLastTilePress) {
   b.hand->lastTileClickTime = b.headless.clock.UtcTime() - 0.9;
   b.buttons->HintButtonClicked();
   EXPECT_EQ(third.currentState, TileState::origin);
-  EXPECT_EQ(b.save.GetInt("HintCount"), 3);
+  EXPECT_EQ(b.save.GetInt(keys::HintCount), 3);
 
   b.hand->lastTileClickTime = b.headless.clock.UtcTime() - 1.0;
   b.buttons->HintButtonClicked();
   EXPECT_EQ(third.currentState, TileState::lerping);
-  EXPECT_EQ(b.save.GetInt("HintCount"), 2);
+  EXPECT_EQ(b.save.GetInt(keys::HintCount), 2);
 }
 
 }  // namespace

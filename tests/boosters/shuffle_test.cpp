@@ -7,6 +7,7 @@
 
 #include "BoosterScene.h"
 #include "engine/ui/Button.h"
+#include "foundation/SaveKeys.h"
 
 namespace tritile::testing {
 namespace {
@@ -39,7 +40,7 @@ TEST(Shuffle, TilesTradePlacesAndEveryPlaceStaysTaken) {
 
   s.TapButton("Canvas/Boosters/ShuffleButton");
   EXPECT_TRUE(s.game().isShuffling);
-  EXPECT_EQ(s.save().GetInt("ShuffleCount"), 2);
+  EXPECT_EQ(s.save().GetInt(keys::ShuffleCount), 2);
   auto* button = s.world.Find("Canvas/Boosters/ShuffleButton")->GetComponent<engine::Button>();
   EXPECT_FALSE(button->interactable());
   ASSERT_TRUE(s.StepUntil([&] {

@@ -7,6 +7,7 @@
 #include "MiniBoard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/SaveKeys.h"
 
 namespace tritile::testing {
 namespace {
@@ -47,12 +48,12 @@ TEST(BoosterStates, FollowTheTutorialsAndTheFirstVisitOfATutorialLevel) {
   for (const StateCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.showedTutorial << " " << c.currentLevel << " " << c.highestLevel);
     MiniBoard b;
-    b.save.SetInt("ShowedTutorial", c.showedTutorial);
-    b.save.SetInt("CurrentLevel", c.currentLevel);
-    b.save.SetInt("HighestLevel", c.highestLevel);
-    b.save.SetInt("UndoCount", c.stock[0]);
-    b.save.SetInt("HintCount", c.stock[1]);
-    b.save.SetInt("ShuffleCount", c.stock[2]);
+    b.save.SetInt(keys::ShowedTutorial, c.showedTutorial);
+    b.save.SetInt(keys::CurrentLevel, c.currentLevel);
+    b.save.SetInt(keys::HighestLevel, c.highestLevel);
+    b.save.SetInt(keys::UndoCount, c.stock[0]);
+    b.save.SetInt(keys::HintCount, c.stock[1]);
+    b.save.SetInt(keys::ShuffleCount, c.stock[2]);
     b.buttons->InitBoostersStates();
     const BoosterType types[] = {BoosterType::undo, BoosterType::hint, BoosterType::shuffle};
     for (int i = 0; i < 3; ++i) {
@@ -66,10 +67,10 @@ TEST(BoosterStock, AddingIsCappedAtNinetyNine) {
   const std::array<std::array<int, 3>, 4> cases = {{{98, 5, 99}, {120, 1, 99}, {0, 1, 1}, {40, 2, 42}}};
   for (const auto& [stored, added, result] : cases) {
     MiniBoard b;
-    b.save.SetInt("ShuffleCount", stored);
+    b.save.SetInt(keys::ShuffleCount, stored);
     b.buttons->InitBoostersStates();
     b.buttons->AddBoosterCount(BoosterType::shuffle, added);
-    EXPECT_EQ(b.save.GetInt("ShuffleCount"), result);
+    EXPECT_EQ(b.save.GetInt(keys::ShuffleCount), result);
     const auto& e = b.buttons->shuffleObjs;
     EXPECT_EQ(e[2]->GetComponent<engine::Text>()->text(), std::to_string(result));
     // A booster that had run out shows its stock again, not the price.
@@ -80,19 +81,19 @@ TEST(BoosterStock, AddingIsCappedAtNinetyNine) {
 
 TEST(BoosterStock, ALockedBoosterKeepsItsLookWhenStockIsAdded) {
   MiniBoard b;
-  b.save.SetInt("ShowedTutorial", 2);
+  b.save.SetInt(keys::ShowedTutorial, 2);
   b.buttons->InitBoostersStates();
   b.buttons->AddBoosterCount(BoosterType::hint, 4);
-  EXPECT_EQ(b.save.GetInt("HintCount"), 7);
+  EXPECT_EQ(b.save.GetInt(keys::HintCount), 7);
   EXPECT_EQ(Visible(b.buttons->hintObjs), Expected(BoosterState::locked));
   b.buttons->HintButtonClicked();
-  EXPECT_EQ(b.save.GetInt("HintCount"), 7);
+  EXPECT_EQ(b.save.GetInt(keys::HintCount), 7);
 }
 
 TEST(BoosterStock, TheLastUseShowsThePriceAndTheNextIsPaidWithCoins) {
   MiniBoard b;
-  b.save.SetInt("UndoCount", 1);
-  b.save.SetInt("Coins", 250);
+  b.save.SetInt(keys::UndoCount, 1);
+  b.save.SetInt(keys::Coins, 250);
   b.buttons->InitBoostersStates();
   TileClick& tile = b.AddTile(0, "star");
   for (int use = 0; use < 2; ++use) {
@@ -101,8 +102,8 @@ TEST(BoosterStock, TheLastUseShowsThePriceAndTheNextIsPaidWithCoins) {
     b.Step(70);
     b.buttons->undoObjs[0]->GetComponent<engine::Button>()->SetInteractable(true);
   }
-  EXPECT_EQ(b.save.GetInt("UndoCount"), 0);
-  EXPECT_EQ(b.save.GetInt("Coins"), 150);
+  EXPECT_EQ(b.save.GetInt(keys::UndoCount), 0);
+  EXPECT_EQ(b.save.GetInt(keys::Coins), 150);
   EXPECT_EQ(b.buttons->State(BoosterType::undo), BoosterState::ready);
   EXPECT_TRUE(b.buttons->undoObjs[7]->activeSelf());
   EXPECT_FALSE(b.buttons->undoObjs[1]->activeSelf());
@@ -118,7 +119,7 @@ TEST(Undo, TakesTheLastTileBackAndLocksTheButtonForASecond) {
   s.TapButton("Canvas/Boosters/UndoButton");
   auto* button = s.world.Find("Canvas/Boosters/UndoButton")->GetComponent<engine::Button>();
   EXPECT_FALSE(button->interactable());
-  EXPECT_EQ(s.save().GetInt("UndoCount"), 2);
+  EXPECT_EQ(s.save().GetInt(keys::UndoCount), 2);
   ASSERT_TRUE(s.StepUntil([&] { return tile->currentState == TileState::origin; }));
   EXPECT_EQ(tile->gameObject().localPosition(), home);
   s.Step(60);
@@ -126,15 +127,15 @@ TEST(Undo, TakesTheLastTileBackAndLocksTheButtonForASecond) {
 
   // Nothing left to take back: logged, locked, not paid.
   s.TapButton("Canvas/Boosters/UndoButton");
-  EXPECT_EQ(s.save().GetInt("UndoCount"), 2);
+  EXPECT_EQ(s.save().GetInt(keys::UndoCount), 2);
   EXPECT_FALSE(button->interactable());
   EXPECT_EQ(s.Events("g_item_use").size(), 2u);
 }
 
 TEST(Undo, IsFreeOnItsTutorialLevel) {
   BoosterScene s;
-  s.save().SetInt("ShowedTutorial", 2);
-  s.LoadAndWait(2, [](SaveStore& save) { save.SetInt("HighestLevel", 2); });
+  s.save().SetInt(keys::ShowedTutorial, 2);
+  s.LoadAndWait(2, [](SaveStore& save) { save.SetInt(keys::HighestLevel, 2); });
   ASSERT_EQ(s.buttons().State(BoosterType::undo), BoosterState::unlimited);
   for (int use = 0; use < 4; ++use) {
     TileClick* tile = s.FreeTiles()[0];
@@ -144,7 +145,7 @@ TEST(Undo, IsFreeOnItsTutorialLevel) {
     s.TapButton("Canvas/Boosters/UndoButton");
     ASSERT_TRUE(s.StepUntil([&] { return tile->currentState == TileState::origin; }));
   }
-  EXPECT_EQ(s.save().GetInt("UndoCount"), 3);
+  EXPECT_EQ(s.save().GetInt(keys::UndoCount), 3);
 }
 
 TEST(Hint, APressWithinASecondOfATapIsLoggedButDoesNothing) {
@@ -156,7 +157,7 @@ TEST(Hint, APressWithinASecondOfATapIsLoggedButDoesNothing) {
   s.buttons().HintButtonClicked();
   s.buttons().HintButtonClicked();
   EXPECT_EQ(s.Events("g_item_use").size(), 2u);
-  EXPECT_EQ(s.save().GetInt("HintCount"), 3);
+  EXPECT_EQ(s.save().GetInt(keys::HintCount), 3);
   EXPECT_EQ(static_cast<std::size_t>(s.hand().TileCountInBar()), inBar);
   EXPECT_EQ(s.Events("g_item_use")[0].find("\"g_item_type\":\"hint\"") != std::string::npos, true);
 }
@@ -166,12 +167,12 @@ TEST(Paying, ExactlyOneHundredCoinsPayForAUseWhileNinetyNineOpenTheOffer) {
     SCOPED_TRACE(coins);
     BoosterScene s;
     s.LoadAndWait(30, [coins](SaveStore& save) {
-      save.SetInt("ShuffleCount", 0);
-      save.SetInt("Coins", coins);
+      save.SetInt(keys::ShuffleCount, 0);
+      save.SetInt(keys::Coins, coins);
     });
     s.TapButton("Canvas/Boosters/ShuffleButton");
     const bool paid = coins >= 100;
-    EXPECT_EQ(s.save().GetInt("Coins"), paid ? 0 : 99);
+    EXPECT_EQ(s.save().GetInt(keys::Coins), paid ? 0 : 99);
     EXPECT_EQ(s.game().isShuffling, paid);
     EXPECT_EQ(s.world.Find("Canvas/BoosterPopup")->activeSelf(), !paid);
     EXPECT_EQ(s.Events("g_item_use").size(), paid ? 1u : 0u);

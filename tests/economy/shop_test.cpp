@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boosters/BoosterScene.h"
+#include "foundation/SaveKeys.h"
 #include "presentation/tips/TipBanner.h"
 
 namespace tritile::testing {
@@ -16,12 +17,12 @@ std::string BannerText(const BoosterScene& s) {
 
 TEST(LevelShop, OneHundredCoinsBuyExactlyOneBooster) {
   BoosterScene s;
-  s.LoadAndWait(30, [](SaveStore& save) { save.SetInt("Coins", 100); });
+  s.LoadAndWait(30, [](SaveStore& save) { save.SetInt(keys::Coins, 100); });
   s.TapButton("Canvas/TopBar/ShopButton");
   ASSERT_TRUE(s.world.Find("Canvas/ShopPopup")->activeSelf());
   s.TapButton("Canvas/ShopPopup/Panel/BuyHintButton");
-  EXPECT_EQ(s.save().GetInt("Coins"), 0);
-  EXPECT_EQ(s.save().GetInt("HintCount"), 4);
+  EXPECT_EQ(s.save().GetInt(keys::Coins), 0);
+  EXPECT_EQ(s.save().GetInt(keys::HintCount), 4);
   EXPECT_EQ(s.world.Find("Canvas/Boosters/HintButton/Count")->GetComponent<engine::Text>()->text(), "4");
   EXPECT_EQ(s.world.Find("Canvas/ShopPopup/Panel/CoinsText")->GetComponent<engine::Text>()->text(), "0");
   EXPECT_TRUE(s.world.Find(kBanner)->activeSelf());
@@ -37,37 +38,37 @@ TEST(LevelShop, OneHundredCoinsBuyExactlyOneBooster) {
   ASSERT_TRUE(s.StepUntil([&] { return !s.world.Find(kBanner)->activeSelf(); }, 3));
   s.TapButton("Canvas/ShopPopup/Panel/BuyHintButton");
   EXPECT_EQ(BannerText(s), "Not enough coins.");
-  EXPECT_EQ(s.save().GetInt("HintCount"), 4);
+  EXPECT_EQ(s.save().GetInt(keys::HintCount), 4);
   EXPECT_EQ(s.Events("g_item_get").size(), 1u);
 }
 
 TEST(LevelShop, AFullStockStaysAtNinetyNineButTheCoinsAreTaken) {
   BoosterScene s;
   s.LoadAndWait(30, [](SaveStore& save) {
-    save.SetInt("Coins", 250);
-    save.SetInt("UndoCount", 99);
+    save.SetInt(keys::Coins, 250);
+    save.SetInt(keys::UndoCount, 99);
   });
   s.shop().HandleBuy(BoosterType::undo);
-  EXPECT_EQ(s.save().GetInt("UndoCount"), 99);
-  EXPECT_EQ(s.save().GetInt("Coins"), 150);
+  EXPECT_EQ(s.save().GetInt(keys::UndoCount), 99);
+  EXPECT_EQ(s.save().GetInt(keys::Coins), 150);
 }
 
 TEST(LevelShop, ATipAskedForWhileAnotherShowsIsDropped) {
   BoosterScene s;
-  s.LoadAndWait(30, [](SaveStore& save) { save.SetInt("Coins", 50); });
+  s.LoadAndWait(30, [](SaveStore& save) { save.SetInt(keys::Coins, 50); });
   s.shop().HandleBuy(BoosterType::shuffle);
   EXPECT_EQ(BannerText(s), "Not enough coins.");
-  s.save().SetInt("Coins", 100);
+  s.save().SetInt(keys::Coins, 100);
   s.shop().HandleBuy(BoosterType::shuffle);
-  EXPECT_EQ(s.save().GetInt("ShuffleCount"), 4);
+  EXPECT_EQ(s.save().GetInt(keys::ShuffleCount), 4);
   EXPECT_EQ(BannerText(s), "Not enough coins.");
 }
 
 TEST(LevelShop, ClosingWithoutBuyingOffersTheLastBoosterThatRanOut) {
   BoosterScene s;
   s.LoadAndWait(30, [](SaveStore& save) {
-    save.SetInt("Coins", 0);
-    save.SetInt("HintCount", 0);
+    save.SetInt(keys::Coins, 0);
+    save.SetInt(keys::HintCount, 0);
   });
   auto shown = [&](const char* path) { return s.world.Find(path)->activeSelf(); };
   s.shop().OpenShop();
@@ -86,7 +87,7 @@ TEST(LevelShop, ClosingWithoutBuyingOffersTheLastBoosterThatRanOut) {
   EXPECT_TRUE(shown("Canvas/BoosterPopup/Panel/HintImage"));
   s.TapButton("Canvas/BoosterPopup/Panel/CloseButton");
 
-  s.save().SetInt("Coins", 100);
+  s.save().SetInt(keys::Coins, 100);
   s.shop().OpenShop();
   s.shop().HandleBuy(BoosterType::hint);
   s.shop().CloseShopButtonClicked();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/FirstStartValues.h"
+#include "foundation/SaveKeys.h"
 #include "platform/headless/MemoryStore.h"
 
 namespace {
@@ -13,6 +14,7 @@ using engine::StoredValue;
 using tritile::ClockNow;
 using tritile::FirstStartValues;
 using tritile::SaveStore;
+namespace keys = tritile::keys;
 
 // 2026-12-23 12:01:02 UTC, seen from a zone 13 hours behind: still the 22nd.
 const ClockNow kFirstStart{1798027262, engine::CivilFromSeconds(1798027262 - 13 * 3600)};
@@ -115,17 +117,17 @@ TEST(FirstStartValuesTest, FirstStartWritesEveryKeyWithItsKindAndValue) {
   }
   for (const auto& [key, value] : contents) EXPECT_TRUE(expected.contains(key)) << "extra " << key;
   // Keys the first start leaves out read as 0.
-  EXPECT_EQ(save.GetInt("Level5Stars"), 0);
+  EXPECT_EQ(save.GetInt(keys::LevelStars(5)), 0);
 }
 
 TEST(FirstStartValuesTest, LaterStartsChangeNothing) {
   tritile::platform::MemoryStore memory;
   SaveStore save(memory);
   FirstStartValues::WriteMissing(save, kFirstStart);
-  save.SetInt("Coins", 40);
-  save.SetInt("CafeParisLamp", 2);
-  save.SetString("SFX", "off");
-  save.SetString("treasureBoxBooster", "hint");
+  save.SetInt(keys::Coins, 40);
+  memory.SetInt("CafeParisLamp", 2);
+  save.SetString(keys::SFX, "off");
+  save.SetString(keys::treasureBoxBooster, "hint");
   const auto before = Contents(memory);
 
   const ClockNow aWeekLater{kFirstStart.utcSeconds + 7 * 86400,
@@ -138,19 +140,19 @@ TEST(FirstStartValuesTest, LaterStartsChangeNothing) {
 TEST(FirstStartValuesTest, KeysThatExistInEitherKindAreKeptAndOnlyTheMissingOnesWritten) {
   tritile::platform::MemoryStore memory;
   SaveStore save(memory);
-  save.SetInt("Coins", 40);
-  save.SetInt("IvyHawaiiHat", 3);
-  save.SetString("CurrentLevel", "7");  // foreign values are read as they are
-  save.SetString("LastOpenDate", "01/01/2020");
+  save.SetInt(keys::Coins, 40);
+  memory.SetInt("IvyHawaiiHat", 3);
+  memory.SetString("CurrentLevel", "7");  // foreign values are read as they are
+  save.SetString(keys::LastOpenDate, "01/01/2020");
 
   FirstStartValues::WriteMissing(save, kFirstStart);
 
-  EXPECT_EQ(save.GetInt("Coins"), 40);
-  EXPECT_EQ(save.GetInt("IvyHawaiiHat"), 3);
-  EXPECT_EQ(save.GetString("CurrentLevel"), "7");
-  EXPECT_EQ(save.GetString("LastOpenDate"), "01/01/2020");
-  EXPECT_EQ(save.GetInt("HighestLevel"), 1);
-  EXPECT_EQ(save.GetString("GoldBrickDateTime"), "12/22/2026 23:01:02");
+  EXPECT_EQ(save.GetInt(keys::Coins), 40);
+  EXPECT_EQ(memory.FindInt("IvyHawaiiHat"), 3);
+  EXPECT_EQ(memory.FindString("CurrentLevel"), "7");
+  EXPECT_EQ(save.GetString(keys::LastOpenDate), "01/01/2020");
+  EXPECT_EQ(save.GetInt(keys::HighestLevel), 1);
+  EXPECT_EQ(save.GetString(keys::GoldBrickDateTime), "12/22/2026 23:01:02");
   EXPECT_EQ(memory.Entries().size(), ExpectedFirstStart().size());
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/World.h"
 #include "foundation/GlobalVariables.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "platform/headless/HeadlessServices.h"
 #include "support/TempFolder.h"
@@ -140,26 +141,26 @@ TEST_F(BgDBTest, CatchUpUnlocksWhatEndedBeforeTheLevelAndKeepsSwitchedOffPicture
   BgDB& db = Make();
   // The level that completes background 9's milestone is being played.
   const std::int32_t level = db.GetBgUnlockLevel(9);
-  save().SetInt("Bg4Status", 3);
-  save().SetInt("Bg5Status", 1);
-  save().SetInt("Bg6Status", 0);
-  save().SetInt("Bg9Status", 0);
+  save().SetInt(keys::BgStatus(4), 3);
+  save().SetInt(keys::BgStatus(5), 1);
+  save().SetInt(keys::BgStatus(6), 0);
+  save().SetInt(keys::BgStatus(9), 0);
   // Bg7Status and Bg8Status missing; Bg1Status is left to the first start.
   db.RefreshAllBgAndThemeLockStatus(level);
 
-  EXPECT_EQ(save().GetInt("Bg4Status"), 3) << "switched off in the album stays off";
-  EXPECT_EQ(save().GetInt("Bg5Status"), 2);
-  EXPECT_EQ(save().GetInt("Bg6Status"), 2);
-  EXPECT_EQ(save().GetInt("Bg7Status"), 2);
-  EXPECT_EQ(save().GetInt("Bg8Status"), 2);
-  EXPECT_EQ(save().GetInt("Bg9Status"), 0) << "its milestone is not over yet";
-  EXPECT_FALSE(save().HasKey("Bg10Status"));
-  EXPECT_FALSE(save().HasKey("Bg1Status"));
+  EXPECT_EQ(save().GetInt(keys::BgStatus(4)), 3) << "switched off in the album stays off";
+  EXPECT_EQ(save().GetInt(keys::BgStatus(5)), 2);
+  EXPECT_EQ(save().GetInt(keys::BgStatus(6)), 2);
+  EXPECT_EQ(save().GetInt(keys::BgStatus(7)), 2);
+  EXPECT_EQ(save().GetInt(keys::BgStatus(8)), 2);
+  EXPECT_EQ(save().GetInt(keys::BgStatus(9)), 0) << "its milestone is not over yet";
+  EXPECT_FALSE(save().HasKey(keys::BgStatus(10)));
+  EXPECT_FALSE(save().HasKey(keys::BgStatus(1)));
   for (std::int32_t id = 4; id <= 15; ++id) {
     const bool due = db.GetThemeUnlockLevel(id) < level;
-    EXPECT_EQ(save().HasKey("Theme" + std::to_string(id) + "Status"), due) << id;
+    EXPECT_EQ(save().HasKey(keys::ThemeStatus(id)), due) << id;
     if (due) {
-      EXPECT_EQ(save().GetInt("Theme" + std::to_string(id) + "Status"), 2) << id;
+      EXPECT_EQ(save().GetInt(keys::ThemeStatus(id)), 2) << id;
     }
   }
 }
@@ -173,12 +174,12 @@ TEST_F(BgDBTest, CatchUpOnEveryCallingLevelUnlocksExactlyWhatIsDue) {
     save().DeleteAll();
     db.RefreshAllBgAndThemeLockStatus(level);
     for (std::int32_t id = 4; id <= 35; ++id) {
-      const std::string key = "Bg" + std::to_string(id) + "Status";
-      EXPECT_EQ(save().GetInt(key, -1), db.GetBgUnlockLevel(id) < level ? 2 : -1) << key;
+      const IntKey key = keys::BgStatus(id);
+      EXPECT_EQ(save().GetInt(key, -1), db.GetBgUnlockLevel(id) < level ? 2 : -1) << key.Name();
     }
     for (std::int32_t id = 4; id <= 15; ++id) {
-      const std::string key = "Theme" + std::to_string(id) + "Status";
-      EXPECT_EQ(save().GetInt(key, -1), db.GetThemeUnlockLevel(id) < level ? 2 : -1) << key;
+      const IntKey key = keys::ThemeStatus(id);
+      EXPECT_EQ(save().GetInt(key, -1), db.GetThemeUnlockLevel(id) < level ? 2 : -1) << key.Name();
     }
   }
 }
@@ -187,11 +188,11 @@ TEST_F(BgDBTest, CatchUpPastTheEndUnlocksEverythingAndNothingMore) {
   BgDB& db = Make();
   db.RefreshAllBgAndThemeLockStatus(GlobalVariables::maxLevel + 1);
   for (std::int32_t id = 4; id <= 35; ++id)
-    EXPECT_EQ(save().GetInt("Bg" + std::to_string(id) + "Status"), 2) << id;
+    EXPECT_EQ(save().GetInt(keys::BgStatus(id)), 2) << id;
   for (std::int32_t id = 4; id <= 15; ++id)
-    EXPECT_EQ(save().GetInt("Theme" + std::to_string(id) + "Status"), 2) << id;
-  EXPECT_FALSE(save().HasKey("Bg36Status"));
-  EXPECT_FALSE(save().HasKey("Theme16Status"));
+    EXPECT_EQ(save().GetInt(keys::ThemeStatus(id)), 2) << id;
+  EXPECT_FALSE(save().HasKey(keys::BgStatus(36)));
+  EXPECT_FALSE(save().HasKey(keys::ThemeStatus(16)));
   EXPECT_EQ(services.store.Entries().size(), 32u + 12u);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "home/HomeManager.h"
 #include "platform/headless/HeadlessServices.h"
@@ -45,32 +46,32 @@ class HomeSceneTest : public ::testing::Test {
 };
 
 TEST_F(HomeSceneTest, StartButtonPlaysTheHighestLevelAndDropsAlbumMarks) {
-  save().SetInt("HighestLevel", 12);
-  save().SetInt("CurrentLevel", 3);
-  save().SetInt("AlbumNewTagBgID", 7);
+  save().SetInt(keys::HighestLevel, 12);
+  save().SetInt(keys::CurrentLevel, 3);
+  save().SetInt(keys::AlbumNewTagBgID, 7);
   world.LoadScene("HomeScene");
   Frames(2);
-  EXPECT_EQ(save().GetInt("Coins"), 100) << "first-start values were written";
+  EXPECT_EQ(save().GetInt(keys::Coins), 100) << "first-start values were written";
   world.Find("Canvas/StartButton")->GetComponent<engine::Button>()->Click();
   Frames(2);
   EXPECT_EQ(world.activeSceneName(), "GameScene");
-  EXPECT_EQ(save().GetInt("CurrentLevel"), 12);
-  EXPECT_EQ(save().GetInt("AlbumNewTagBgID"), 0);
+  EXPECT_EQ(save().GetInt(keys::CurrentLevel), 12);
+  EXPECT_EQ(save().GetInt(keys::AlbumNewTagBgID), 0);
 }
 
 TEST_F(HomeSceneTest, DailyRoutineRunsOncePerLocalDayAndResetsTheChallengeRoad) {
   world.LoadScene("HomeScene");
   Frames(40);
-  save().SetInt("ChallengeCurrentLevel", 4);
+  save().SetInt(keys::ChallengeCurrentLevel, 4);
   world.LoadScene("HomeScene");
   Frames(40);
-  EXPECT_EQ(save().GetInt("ChallengeCurrentLevel"), 4) << "same day: nothing resets";
+  EXPECT_EQ(save().GetInt(keys::ChallengeCurrentLevel), 4) << "same day: nothing resets";
 
   services.clock.Advance(24 * 3600);
   world.LoadScene("HomeScene");
   Frames(40);
-  EXPECT_EQ(save().GetInt("ChallengeCurrentLevel"), 1);
-  EXPECT_EQ(save().GetInt("ChallengePaidLevel"), 2);
+  EXPECT_EQ(save().GetInt(keys::ChallengeCurrentLevel), 1);
+  EXPECT_EQ(save().GetInt(keys::ChallengePaidLevel), 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/Button.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "platform/headless/HeadlessServices.h"
 #include "scenes/GameSetup.h"
@@ -19,7 +20,7 @@ TEST(LevelScenePopups, AnOpenPopupTakesThePressesOnItsButtons) {
   platform::HeadlessServices services{4};
   engine::World world{services.services()};
   SetUpGame(world);
-  world.Get<SaveStore>()->SetInt("CurrentLevel", 3);
+  world.Get<SaveStore>()->SetInt(keys::CurrentLevel, 3);
   world.LoadScene("GameScene");
   for (int i = 0; i < 240; ++i) world.Step(1.0f / 60);
 

@@ -9,6 +9,7 @@
 #include "challenge/ChallengeRun.h"
 #include "engine/World.h"
 #include "foundation/GlobalVariables.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "home/CatGiftRun.h"
 #include "home/CatGiftTuning.h"
@@ -90,7 +91,7 @@ TEST(RunState, ASceneChangeKeepsTheFlags) {
   StateOf<HomeRun>(world).albumTabState = "Theme";
   StateOf<ChallengeRun>(world).challengeShowPinMove = true;
   StateOf<InterstitialRun>(world).stopInterstitialAfterRewardVideo = true;
-  StateOf<SaveStore>(world).SetInt("CurrentLevel", 2);
+  StateOf<SaveStore>(world).SetInt(keys::CurrentLevel, 2);
 
   for (const char* scene : {"HomeScene", "GameScene", "HomeScene"}) {
     SCOPED_TRACE(scene);

@@ -4,6 +4,7 @@
 
 #include "analytics/ZentuvaSDK.h"
 #include "engine/World.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "home/BgDB.h"
 #include "level/LevelGenerator.h"
@@ -36,7 +37,7 @@ TEST(SharedInstances, OneOfEachLivesThroughEverySceneChange) {
   ASSERT_NE(analytics, nullptr);
   ASSERT_NE(music, nullptr);
 
-  world.Get<SaveStore>()->SetInt("CurrentLevel", 2);
+  world.Get<SaveStore>()->SetInt(keys::CurrentLevel, 2);
   for (const char* scene : {"GameScene", "HomeScene", "GameScene", "HomeScene"}) {
     world.LoadScene(scene);
     world.Step(1.0f / 60);

@@ -7,6 +7,7 @@
 #include "engine/input/PointerInput.h"
 #include "foundation/ClockNow.h"
 #include "foundation/FirstStartValues.h"
+#include "foundation/SaveKeys.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/LevelDebugPanel.h"
@@ -37,8 +38,8 @@ LevelScene::LevelScene(std::uint64_t seed) : services(seed), world(services.serv
 }
 
 void LevelScene::Load(int level) {
-  save().SetInt("CurrentLevel", level);
-  if (save().GetInt("HighestLevel") < level) save().SetInt("HighestLevel", level);
+  save().SetInt(keys::CurrentLevel, level);
+  if (save().GetInt(keys::HighestLevel) < level) save().SetInt(keys::HighestLevel, level);
   LoadAsSaved();
 }
 
@@ -52,8 +53,8 @@ void LevelScene::LoadAsSaved() {
 }
 
 void LevelScene::LoadAndWait(int level, const std::function<void(SaveStore&)>& setUp) {
-  save().SetInt("CurrentLevel", level);
-  if (save().GetInt("HighestLevel") < level) save().SetInt("HighestLevel", level);
+  save().SetInt(keys::CurrentLevel, level);
+  if (save().GetInt(keys::HighestLevel) < level) save().SetInt(keys::HighestLevel, level);
   if (setUp) setUp(save());
   LoadAsSaved();
   EXPECT_TRUE(UntilLoaded()) << "level " << level << " never finished flying in";

@@ -7,7 +7,6 @@
 #include "presentation/audio/AudioSettings.h"
 #include "presentation/audio/MusicManager.h"
 #include "presentation/audio/SoundKeys.h"
-#include "presentation/audio/SoundTable.h"
 
 namespace tritile {
 
@@ -17,39 +16,22 @@ SoundManager* SoundManager::Current(const engine::World& world) {
 }
 
 void SoundManager::PlaySound(engine::World& world, const EffectSound& sound) {
-  PlayEffect(world, &sound);
-}
-
-void SoundManager::PlaySound(engine::World& world, std::string_view key) {
-  PlayEffect(world, SoundTable::FindEffect(key));
-}
-
-void SoundManager::StopMusicAndPlaySFX(engine::World& world, const EndSound& sound) {
-  PlayEnd(world, &sound);
-}
-
-void SoundManager::StopMusicAndPlaySFX(engine::World& world, std::string_view key) {
-  PlayEnd(world, SoundTable::FindEndClip(key));
-}
-
-void SoundManager::PlayEffect(engine::World& world, const SoundClip* entry) {
   SoundManager* manager = Current(world);
   if (!manager || !manager->audioSrc || !AudioSettings::SfxOn(world)) return;
-  if (!entry) return;
-  if (entry->key == sounds::rain.key) {
+  if (sound.key == sounds::rain.key) {
     manager->rainWanted = true;
     manager->StartRain();
     return;
   }
-  manager->audioSrc->PlayOneShot(entry->path);
+  manager->audioSrc->PlayOneShot(sound.path);
 }
 
-void SoundManager::PlayEnd(engine::World& world, const SoundClip* entry) {
+void SoundManager::StopMusicAndPlaySFX(engine::World& world, const EndSound& sound) {
   if (!AudioSettings::SfxOn(world)) return;
   SoundManager* manager = Current(world);
   if (manager) manager->StopEffects();
   if (MusicManager* music = MusicManager::instance(world)) music->StopMusic();
-  if (manager && manager->audioSrc && entry) manager->audioSrc->PlayOneShot(entry->path);
+  if (manager && manager->audioSrc) manager->audioSrc->PlayOneShot(sound.path);
 }
 
 void SoundManager::StopSFX(engine::World& world) {
@@ -100,9 +82,8 @@ void SoundManager::StopEffects() {
 }
 
 void SoundManager::DescribeFields(nlohmann::ordered_json& fields) const {
-  for (const auto& entries : {SoundTable::Effects(), SoundTable::EndClips()}) {
-    for (const SoundTable::Entry& entry : entries) fields[std::string(entry.clip)] = entry.path;
-  }
+  for (const SoundClip& sound : sounds::effects) fields[std::string(sound.clip)] = sound.path;
+  for (const SoundClip& sound : sounds::levelEnds) fields[std::string(sound.clip)] = sound.path;
   fields["rainWanted"] = rainWanted;
   fields["raining"] = raining();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -29,10 +28,6 @@ class SoundManager final : public engine::Component {
   // For the end of a level: stops the effects and the music and plays the
   // end clip. With "SFX" off nothing at all happens, and the music goes on.
   static void StopMusicAndPlaySFX(engine::World& world, const EndSound& sound);
-  // By key text, for the callers not yet on the catalogue: a key that is not
-  // catalogued plays nothing (but an end key still stops the music).
-  static void PlaySound(engine::World& world, std::string_view key);
-  static void StopMusicAndPlaySFX(engine::World& world, std::string_view key);
   // Silences every effect of the scene, the rain too.
   static void StopSFX(engine::World& world);
   static SoundManager* Current(const engine::World& world);
@@ -52,8 +47,6 @@ class SoundManager final : public engine::Component {
     engine::Handle<SoundManager> current;
   };
 
-  static void PlayEffect(engine::World& world, const SoundClip* sound);
-  static void PlayEnd(engine::World& world, const SoundClip* sound);
   void StartRain();
   void StopRain();
   void StopEffects();

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "presentation/audio/MusicTracks.h"
-#include "presentation/audio/SoundTable.h"
+#include "presentation/audio/SoundKeys.h"
 
 namespace tritile::content {
 namespace {
@@ -21,9 +21,8 @@ constexpr double kFullScale = 32767.0;
 // Every clip path the game plays: effects, end clips and music tracks.
 std::set<std::string> GameClipPaths() {
   std::set<std::string> paths;
-  for (const auto& entries : {tritile::SoundTable::Effects(), tritile::SoundTable::EndClips()}) {
-    for (const tritile::SoundTable::Entry& entry : entries) paths.emplace(entry.path);
-  }
+  for (const tritile::SoundClip& sound : tritile::sounds::effects) paths.emplace(sound.path);
+  for (const tritile::SoundClip& sound : tritile::sounds::levelEnds) paths.emplace(sound.path);
   for (std::string_view track : tritile::MusicTracks::paths) paths.emplace(track);
   return paths;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/input/PointerInput.h"
+#include "foundation/SaveKeys.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/LevelDebugPanel.h"
@@ -70,7 +71,7 @@ TEST(GameManagerWin, ACatFrameLevelOpensTheWinPanelAfterTheCatRunAnyOtherAtOnce)
       EXPECT_TRUE(Shown(play, "Canvas/WinPanel"));
     }
     EXPECT_EQ(play.panels().starsEarned, 3) << "won within the first minute";
-    EXPECT_EQ(play.save().GetInt("Level" + std::to_string(c.level) + "Stars"), 3);
+    EXPECT_EQ(play.save().GetInt(keys::LevelStars(c.level)), 3);
   }
 }
 
@@ -120,7 +121,7 @@ TEST(GameManagerLoss, OnceTheLevelIsLostTheBoardTakesNoMoreTaps) {
     play.Seconds(1);
     EXPECT_EQ(play.game().gameState, c.state);
     EXPECT_TRUE(Shown(play, "Canvas/LosePanel"));
-    EXPECT_EQ(play.save().GetInt("CurrentLevelLostTimes"), 1);
+    EXPECT_EQ(play.save().GetInt(keys::CurrentLevelLostTimes), 1);
     EXPECT_EQ(LastLevelEnd(play)["g_level_result"], c.result);
   }
 }
@@ -132,15 +133,15 @@ TEST(GameManagerLoss, LossesInARowAreCountedAndAWinClearsThem) {
   for (int loss = 1; loss <= 3; ++loss) {
     play.FillBarWithoutGroup();
     ASSERT_TRUE(play.StepUntil([&] { return play.game().gameState == GameState::fail; }));
-    EXPECT_EQ(play.save().GetInt("CurrentLevelLostTimes"), loss);
-    EXPECT_EQ(play.save().GetInt("PreviousLevel"), 12);
+    EXPECT_EQ(play.save().GetInt(keys::CurrentLevelLostTimes), loss);
+    EXPECT_EQ(play.save().GetInt(keys::PreviousLevel), 12);
     PressButton(play, "Canvas/LosePanel/Panel/RetryButton");
     ASSERT_TRUE(play.UntilLoaded());
     EXPECT_EQ(play.TagCounts().size(), loss >= 2 ? 6u : 7u) << "after " << loss << " losses";
   }
   while (!play.Tiles().empty()) ASSERT_TRUE(play.CrushOneGroup());
   ASSERT_TRUE(play.StepUntil([&] { return play.game().gameState == GameState::success; }, 1));
-  EXPECT_EQ(play.save().GetInt("CurrentLevelLostTimes"), 0);
+  EXPECT_EQ(play.save().GetInt(keys::CurrentLevelLostTimes), 0);
 }
 
 TEST(GameManagerLevels, AdvancingStopsAtTheLastLevel) {
@@ -151,13 +152,13 @@ TEST(GameManagerLevels, AdvancingStopsAtTheLastLevel) {
   play.Load(6);
   for (Case c : {Case{1, 1, 2, 1, 2}, Case{5, 9, 6, 5, 9}, Case{1598, 1598, 1599, 1598, 1599},
                  Case{1599, 1599, 1599, 1598, 1599}}) {
-    play.save().SetInt("CurrentLevel", c.current);
-    play.save().SetInt("HighestLevel", c.highest);
+    play.save().SetInt(keys::CurrentLevel, c.current);
+    play.save().SetInt(keys::HighestLevel, c.highest);
     play.game().IncreaseCurrentLevel();
     SCOPED_TRACE("from " + std::to_string(c.current));
-    EXPECT_EQ(play.save().GetInt("CurrentLevel"), c.next);
-    EXPECT_EQ(play.save().GetInt("PreviousLevel"), c.previous);
-    EXPECT_EQ(play.save().GetInt("HighestLevel"), c.highestAfter);
+    EXPECT_EQ(play.save().GetInt(keys::CurrentLevel), c.next);
+    EXPECT_EQ(play.save().GetInt(keys::PreviousLevel), c.previous);
+    EXPECT_EQ(play.save().GetInt(keys::HighestLevel), c.highestAfter);
   }
 }
 
@@ -166,17 +167,17 @@ TEST(GameManagerLevels, ARestartIsAReplayAndTheNextLevelIsNot) {
   play.LoadAndWait(6);
   play.game().ReloadCurrentLevel();
   play.Step(2);
-  EXPECT_EQ(play.save().GetInt("PreviousLevel"), 6);
-  EXPECT_EQ(play.save().GetInt("CurrentLevel"), 6);
+  EXPECT_EQ(play.save().GetInt(keys::PreviousLevel), 6);
+  EXPECT_EQ(play.save().GetInt(keys::CurrentLevel), 6);
   EXPECT_FALSE(play.Tiles().empty()) << "built again";
 
   play.debugPanel().WinButtonClicked();
   play.Step();
   PressButton(play, "Canvas/WinPanel/Panel/ContinueButton");
   EXPECT_EQ(play.world.activeSceneName(), "HomeScene");
-  EXPECT_EQ(play.save().GetInt("CurrentLevel"), 7);
-  EXPECT_EQ(play.save().GetInt("PreviousLevel"), 6);
-  EXPECT_EQ(play.save().GetInt("HighestLevel"), 7);
+  EXPECT_EQ(play.save().GetInt(keys::CurrentLevel), 7);
+  EXPECT_EQ(play.save().GetInt(keys::PreviousLevel), 6);
+  EXPECT_EQ(play.save().GetInt(keys::HighestLevel), 7);
 }
 
 }  // namespace

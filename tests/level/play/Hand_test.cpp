@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "foundation/SaveKeys.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/LevelEndPanels.h"
@@ -93,8 +94,8 @@ TEST_F(SlotBar, AFullBarLosesOnlyWhenEveryTileHasArrived) {
   EXPECT_TRUE(sawSixArrivedOneFlying);
   EXPECT_EQ(play.game().gameState, GameState::fail);
   EXPECT_TRUE(play.world.Find("Canvas/LosePanel")->activeSelf());
-  EXPECT_EQ(play.save().GetInt("CurrentLevelLostTimes"), 1);
-  EXPECT_EQ(play.save().GetInt("PreviousLevel"), 6);
+  EXPECT_EQ(play.save().GetInt(keys::CurrentLevelLostTimes), 1);
+  EXPECT_EQ(play.save().GetInt(keys::PreviousLevel), 6);
 }
 
 TEST_F(SlotBar, WithTheExtraSlotTheLossNeedsEightTiles) {

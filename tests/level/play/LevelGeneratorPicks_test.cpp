@@ -5,6 +5,7 @@
 #include <vector>
 #include <string>
 
+#include "foundation/SaveKeys.h"
 #include "home/BgDB.h"
 #include "level/GameManager.h"
 #include "level/LevelGenerator.h"
@@ -27,10 +28,10 @@ int BackgroundCount(const engine::World& world) {
 // Locks every theme and background, then opens the given ids.
 void OnlyUnlocked(LevelScene& play, std::set<int> themes, std::set<int> backgrounds) {
   for (int n = 1; n < ThemeCount(play.world) + 2; ++n) {
-    play.save().SetInt("Theme" + std::to_string(n) + "Status", themes.count(n) ? 2 : 0);
+    play.save().SetInt(keys::ThemeStatus(n), themes.count(n) ? 2 : 0);
   }
   for (int n = 1; n < BackgroundCount(play.world) + 2; ++n) {
-    play.save().SetInt("Bg" + std::to_string(n) + "Status", backgrounds.count(n) ? 2 : 0);
+    play.save().SetInt(keys::BgStatus(n), backgrounds.count(n) ? 2 : 0);
   }
 }
 
@@ -50,14 +51,14 @@ TEST_F(LevelGeneratorPicks, FirstFourLevelsHaveFixedPicturesWhateverIsUnlocked) 
   };
   for (Case c : {Case{1, 1, 1}, Case{2, 2, 2}, Case{3, 3, 3}, Case{4, 2, 2}}) {
     OnlyUnlocked(play, {9}, {9});
-    play.save().SetInt("NextLevelThemeID", 7);
-    play.save().SetInt("NextLevelBgID", 8);
+    play.save().SetInt(keys::NextLevelThemeID, 7);
+    play.save().SetInt(keys::NextLevelBgID, 8);
     play.Load(c.level);
     SCOPED_TRACE("level " + std::to_string(c.level));
-    EXPECT_EQ(play.save().GetInt("CurrentThemeID"), c.theme);
-    EXPECT_EQ(play.save().GetInt("CurrentBgID"), c.background);
-    EXPECT_EQ(play.save().GetInt("NextLevelThemeID"), 7) << "kept for the first free level";
-    EXPECT_EQ(play.save().GetInt("NextLevelBgID"), 8);
+    EXPECT_EQ(play.save().GetInt(keys::CurrentThemeID), c.theme);
+    EXPECT_EQ(play.save().GetInt(keys::CurrentBgID), c.background);
+    EXPECT_EQ(play.save().GetInt(keys::NextLevelThemeID), 7) << "kept for the first free level";
+    EXPECT_EQ(play.save().GetInt(keys::NextLevelBgID), 8);
 
     // The board is made of that theme's pictures.
     std::set<std::string> pictures;
@@ -73,18 +74,18 @@ TEST_F(LevelGeneratorPicks, FirstFourLevelsHaveFixedPicturesWhateverIsUnlocked) 
 
 TEST_F(LevelGeneratorPicks, AJustUnlockedThemeAndBackgroundShowOnceFromLevelFiveOn) {
   OnlyUnlocked(play, {1, 2}, {1, 2});
-  play.save().SetInt("NextLevelThemeID", 7);
-  play.save().SetInt("NextLevelBgID", 8);
+  play.save().SetInt(keys::NextLevelThemeID, 7);
+  play.save().SetInt(keys::NextLevelBgID, 8);
   play.Load(5);
-  EXPECT_EQ(play.save().GetInt("CurrentThemeID"), 7);
-  EXPECT_EQ(play.save().GetInt("CurrentBgID"), 8);
-  EXPECT_EQ(play.save().GetInt("NextLevelThemeID"), 0);
-  EXPECT_EQ(play.save().GetInt("NextLevelBgID"), 0);
+  EXPECT_EQ(play.save().GetInt(keys::CurrentThemeID), 7);
+  EXPECT_EQ(play.save().GetInt(keys::CurrentBgID), 8);
+  EXPECT_EQ(play.save().GetInt(keys::NextLevelThemeID), 0);
+  EXPECT_EQ(play.save().GetInt(keys::NextLevelBgID), 0);
   EXPECT_EQ(play.generator().currentThemeId, 7);
 
   play.Load(5);  // the replay draws among the unlocked ones again
-  EXPECT_TRUE(std::set<int>({1, 2}).count(play.save().GetInt("CurrentThemeID")));
-  EXPECT_TRUE(std::set<int>({1, 2}).count(play.save().GetInt("CurrentBgID")));
+  EXPECT_TRUE(std::set<int>({1, 2}).count(play.save().GetInt(keys::CurrentThemeID)));
+  EXPECT_TRUE(std::set<int>({1, 2}).count(play.save().GetInt(keys::CurrentBgID)));
 }
 
 TEST_F(LevelGeneratorPicks, NothingUnlockedMeansThemeAndBackgroundOne) {
@@ -92,14 +93,14 @@ TEST_F(LevelGeneratorPicks, NothingUnlockedMeansThemeAndBackgroundOne) {
   OnlyUnlocked(play, {ThemeCount(play.world), ThemeCount(play.world) + 1},
                {BackgroundCount(play.world)});
   play.Load(6);
-  EXPECT_EQ(play.save().GetInt("CurrentThemeID"), 1);
-  EXPECT_EQ(play.save().GetInt("CurrentBgID"), 1);
+  EXPECT_EQ(play.save().GetInt(keys::CurrentThemeID), 1);
+  EXPECT_EQ(play.save().GetInt(keys::CurrentBgID), 1);
   EXPECT_FALSE(play.Tiles().empty());
 }
 
 TEST_F(LevelGeneratorPicks, TheDrawIsAmongUnlockedIdsInIncreasingOrder) {
   OnlyUnlocked(play, {4, 9, 12}, {5, 11});
-  play.save().SetInt("Theme6Status", 1);  // seen but not unlocked
+  play.save().SetInt(keys::ThemeStatus(6), 1);  // seen but not unlocked
   LevelGenerator& generator = play.generator();
 
   PinnedRandom lowest(0.0), highest(0.999);
@@ -122,18 +123,18 @@ TEST_F(LevelGeneratorPicks, LevelsAboveFifteenEndingInOneStartTheChallengeRoadAg
   };
   for (Case c : {Case{21, 6, 1, 2}, Case{31, 7, 1, 2}, Case{21, 5, 5, 9}, Case{11, 6, 6, 9},
                  Case{22, 6, 6, 9}}) {
-    play.save().SetInt("ChallengeCurrentLevel", c.challengeLevel);
-    play.save().SetInt("ChallengePaidLevel", 9);
+    play.save().SetInt(keys::ChallengeCurrentLevel, c.challengeLevel);
+    play.save().SetInt(keys::ChallengePaidLevel, 9);
     play.Load(c.level);
     SCOPED_TRACE("level " + std::to_string(c.level));
-    EXPECT_EQ(play.save().GetInt("ChallengeCurrentLevel"), c.expectedChallengeLevel);
-    EXPECT_EQ(play.save().GetInt("ChallengePaidLevel"), c.expectedPaid);
+    EXPECT_EQ(play.save().GetInt(keys::ChallengeCurrentLevel), c.expectedChallengeLevel);
+    EXPECT_EQ(play.save().GetInt(keys::ChallengePaidLevel), c.expectedPaid);
   }
 }
 
 TEST(LevelGeneratorStart, TheFirstEntryIsReportedAsNewAndEveryLaterOneAsARestart) {
   LevelScene play;
-  play.save().SetInt("HighestEnteredLevel", 4);
+  play.save().SetInt(keys::HighestEnteredLevel, 4);
   std::vector<std::string> ways;
   for (int visit = 0; visit < 2; ++visit) {
     play.services.analytics.ClearRecord();
@@ -142,15 +143,15 @@ TEST(LevelGeneratorStart, TheFirstEntryIsReportedAsNewAndEveryLaterOneAsARestart
       if (r.eventName != "g_level_start") continue;
       nlohmann::json record = nlohmann::json::parse(r.jsonData);
       EXPECT_EQ(record["g_level_id"], 5);
-      EXPECT_EQ(record["g_theme_id"], play.save().GetInt("CurrentThemeID"));
-      EXPECT_EQ(record["g_background_id"], play.save().GetInt("CurrentBgID"));
+      EXPECT_EQ(record["g_theme_id"], play.save().GetInt(keys::CurrentThemeID));
+      EXPECT_EQ(record["g_background_id"], play.save().GetInt(keys::CurrentBgID));
       ways.push_back(record["g_level_way"]);
     }
-    EXPECT_EQ(play.save().GetInt("levelStartTime"),
+    EXPECT_EQ(play.save().GetInt(keys::levelStartTime),
               static_cast<std::int32_t>(play.services.clock.UtcSeconds()));
   }
   EXPECT_EQ(ways, (std::vector<std::string>{"new", "restart"}));
-  EXPECT_EQ(play.save().GetInt("HighestEnteredLevel"), 5);
+  EXPECT_EQ(play.save().GetInt(keys::HighestEnteredLevel), 5);
 }
 
 TEST(LevelGeneratorStart, LayersFlyInFromTheLeftFromAboveAndFromTheRightInTurn) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "foundation/SaveKeys.h"
 #include "level/GameManager.h"
 #include "level/LevelDebugPanel.h"
 #include "level/LevelEndPanels.h"
@@ -45,7 +46,7 @@ TEST(LevelGeneratorPictureCount, FallsWithSpecialTilesAndLossesButNeverBelowTwo)
     generator.levelPropellerCount = c.fans;
     generator.levelGoldBrickCount = c.bricks;
     generator.levelLightningCount = c.lightning;
-    play.save().SetInt("CurrentLevelLostTimes", c.losses);
+    play.save().SetInt(keys::CurrentLevelLostTimes, c.losses);
     EXPECT_EQ(generator.AdjustedPictureCount(c.table), c.expected)
         << "table " << c.table << ", fan bombs " << c.fans << ", bricks " << c.bricks
         << ", lightning " << c.lightning << ", losses " << c.losses;
@@ -56,7 +57,7 @@ TEST(LevelGeneratorPictureCount, LossesInARowLeaveFewerPicturesOnTheBoard) {
   LevelScene play;
   play.UseTables(HandMadeTables().Level(12, GridLayout(30), 7));
   for (auto [losses, pictures] : {std::pair{0, 7}, {1, 7}, {2, 6}, {3, 6}, {4, 5}, {6, 5}}) {
-    play.save().SetInt("CurrentLevelLostTimes", losses);
+    play.save().SetInt(keys::CurrentLevelLostTimes, losses);
     play.Load(12);
     EXPECT_EQ(play.TagCounts().size(), static_cast<std::size_t>(pictures)) << losses << " losses";
   }
@@ -146,11 +147,11 @@ TEST(LevelGeneratorInput, AStoredLevelNumberOutOfRangeOrOfTheWrongKindIsCapped) 
                         {std::string(""), 1, 2}};
   LevelScene play;
   for (const Case& c : cases) {
-    play.save().SetInt("Level" + std::to_string(c.played) + "Stars", 0);
+    play.save().SetInt(keys::LevelStars(c.played), 0);
     if (auto* n = std::get_if<int>(&c.stored)) {
-      play.save().SetInt("CurrentLevel", *n);
+      play.save().SetInt(keys::CurrentLevel, *n);
     } else {
-      play.save().SetString("CurrentLevel", std::get<std::string>(c.stored));
+      play.services.store.SetString("CurrentLevel", std::get<std::string>(c.stored));
     }
     SCOPED_TRACE(std::holds_alternative<int>(c.stored)
                      ? "stored " + std::to_string(std::get<int>(c.stored))
@@ -165,10 +166,10 @@ TEST(LevelGeneratorInput, AStoredLevelNumberOutOfRangeOrOfTheWrongKindIsCapped) 
     // level follows it.
     play.debugPanel().WinButtonClicked();
     play.Step();
-    EXPECT_GT(play.save().GetInt("Level" + std::to_string(c.played) + "Stars"), 0);
+    EXPECT_GT(play.save().GetInt(keys::LevelStars(c.played)), 0);
     play.panels().NextLevelClicked();
     play.Step(2);
-    EXPECT_EQ(play.save().GetInt("CurrentLevel"), c.next);
+    EXPECT_EQ(play.save().GetInt(keys::CurrentLevel), c.next);
     EXPECT_EQ(play.generator().currentLevel, c.next);
   }
 }

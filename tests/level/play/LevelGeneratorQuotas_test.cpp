@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "foundation/SaveKeys.h"
 #include "level/GameManager.h"
 #include "level/LevelGenerator.h"
 #include "level/TileClick.h"
@@ -62,8 +63,8 @@ void Check(std::initializer_list<QuotaCase> cases) {
     play.UseTables(HandMadeTables().Level(c.level, GridLayout(c.tiles), 3));
     PinnedRandom pinned = PinnedRandom::Percent(c.draw);
     play.world.services().random = &pinned;
-    play.save().SetInt("HighestLevel", c.highestLevel);
-    play.save().SetInt("HighestLevelWithBomb", c.highestLevelWithBomb);
+    play.save().SetInt(keys::HighestLevel, c.highestLevel);
+    play.save().SetInt(keys::HighestLevelWithBomb, c.highestLevelWithBomb);
     play.Load(c.level);
 
     ASSERT_EQ(play.generator().buildError, "");
@@ -71,7 +72,7 @@ void Check(std::initializer_list<QuotaCase> cases) {
     EXPECT_EQ(CountOnTheBoard(play), c.expected);
     EXPECT_EQ(play.generator().levelGoldBrickCount, 0) << "no main level has gold bricks";
     EXPECT_EQ(static_cast<int>(play.Tiles().size()), c.tiles);
-    EXPECT_EQ(play.save().GetInt("HighestLevelWithBomb"), c.highestLevelWithBombAfter);
+    EXPECT_EQ(play.save().GetInt(keys::HighestLevelWithBomb), c.highestLevelWithBombAfter);
     play.world.services().random = &play.services.random;
   }
 }

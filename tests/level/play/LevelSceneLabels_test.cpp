@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "engine/ui/Text.h"
+#include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "platform/headless/HeadlessServices.h"
 #include "presentation/localization/LanguageChoice.h"
@@ -19,7 +20,7 @@ TEST(LevelSceneLabels, HiddenPanelsSpeakThePlayersLanguage) {
   engine::World world{services.services()};
   world.Emplace<LanguageOverride>(LanguageOverride{*LanguageChoice::LangIndexFromCode("de")});
   SetUpGame(world);
-  world.Get<SaveStore>()->SetInt("CurrentLevel", 3);
+  world.Get<SaveStore>()->SetInt(keys::CurrentLevel, 3);
   world.LoadScene("GameScene");
   world.Step(1.0f / 60);
   world.Step(1.0f / 60);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <utility>
 
+#include "foundation/SaveKeys.h"
 #include "presentation/audio/AudioSceneFixture.h"
 
 namespace tritile {
@@ -36,7 +37,7 @@ TEST_F(MusicManagerTest, TheFirstManagerStartsALoopingTrackAndLaterScenesKeepItP
 }
 
 TEST_F(MusicManagerTest, MusicSwitchedOffStaysOffAcrossScenesUntilSwitchedOnAgain) {
-  save.SetString("Music", "off");
+  save.SetString(keys::Music, "off");
   Load("HomeScene");
   for (const char* scene : {"GameScene", "HomeScene"}) {
     Load(scene);
@@ -47,7 +48,7 @@ TEST_F(MusicManagerTest, MusicSwitchedOffStaysOffAcrossScenesUntilSwitchedOnAgai
   EXPECT_THAT(services.music.starts(), IsEmpty());
   EXPECT_FALSE(services.music.IsPlaying());
 
-  save.SetString("Music", "on");
+  save.SetString(keys::Music, "on");
   music().PlayNextMusic();
   EXPECT_TRUE(services.music.IsPlaying());
   EXPECT_THAT(songs, Contains(services.music.CurrentClip()));
@@ -55,7 +56,7 @@ TEST_F(MusicManagerTest, MusicSwitchedOffStaysOffAcrossScenesUntilSwitchedOnAgai
   // The settings switch going off stops the track; a paused track keeps
   // its place through the off period instead of resuming.
   music().PauseMusic();
-  save.SetString("Music", "off");
+  save.SetString(keys::Music, "off");
   music().ResumeMusic();
   EXPECT_EQ(services.music.state(), RecordingMusicPlayer::State::Paused);
   music().PlayNextMusic();
