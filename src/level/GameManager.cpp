@@ -13,7 +13,6 @@
 #include "level/LevelSounds.h"
 #include "level/LevelTexts.h"
 #include "level/TileClick.h"
-#include "level/Timer.h"
 #include "level/UnlockQueries.h"
 
 namespace tritile {
@@ -39,6 +38,18 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+  CheckWired({{"loseContainerText", bool(loseContainerText)},
+              {"gamePopupManagerScript", bool(gamePopupManagerScript)},
+              {"bombExplodeAnim", bool(bombExplodeAnim)},
+              {"catRunAnim", bool(catRunAnim)},
+              {"catFrameCovers", !catFrameCovers.empty()},
+              {"handScript", bool(handScript)},
+              {"languagesScript", bool(languagesScript)}});
+  // The quit popup only asks while a cat gift is at stake, and no gift can
+  // be won while the feature's start level lies beyond the last level.
+  if constexpr (GlobalVariables::catGiftStartLevel <= GlobalVariables::maxLevel) {
+    CheckWired({{"quitGiftPopup", bool(quitGiftPopup)}});
+  }
   SetState(GameState::loading);
   isShuffling = false;
   levelTilesCount = static_cast<int>(allActiveTiles.size());
@@ -178,8 +189,10 @@ void GameManager::LoadHomeScene(int homePageId) {
 }
 
 void GameManager::QuitLevelBtnsClicked(const std::string& type) {
-  if (globals().catGiftLevel > 0) {
-    if (quitGiftPopup) quitGiftPopup->SetActive(true);
+  // With a gift streak at stake the popup asks first; without a popup to
+  // ask, the player leaves as without a streak.
+  if (globals().catGiftLevel > 0 && quitGiftPopup) {
+    quitGiftPopup->SetActive(true);
     PlaySound("button");
     quitLevelType = type;
     return;

@@ -27,6 +27,10 @@ std::optional<int> ParseInt(const std::string& text) {
 SaveStore& LevelDebugPanel::save() const { return *world().Get<SaveStore>(); }
 GlobalVariables& LevelDebugPanel::globals() const { return *world().Get<GlobalVariables>(); }
 
+void LevelDebugPanel::Start() {
+  CheckWired({{"gameManagerScript", bool(gameManagerScript)}, {"TileLayers", !TileLayers.empty()}});
+}
+
 void LevelDebugPanel::NextLevelButton() {
   int current = save().GetInt("CurrentLevel", 1);
   save().SetInt("Level" + std::to_string(current) + "Stars", 3);

@@ -222,7 +222,7 @@ void LevelScene::FillBarWithoutGroup() {
 std::vector<std::string> LevelScene::Events(const std::string& name) const {
   std::vector<std::string> found;
   for (const auto& record : services.analytics.records()) {
-    if (record.call == engine::RecordingAnalyticsBridge::Call::SendEvent && record.eventName == name) {
+    if (record.call == platform::RecordingAnalyticsBridge::Call::SendEvent && record.eventName == name) {
       found.push_back(record.jsonData);
     }
   }
