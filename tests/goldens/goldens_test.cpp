@@ -16,6 +16,7 @@
 
 #include "app/driver/DriverSession.h"
 #include "app/game/ScreenshotSession.h"
+#include "support/ErrorLineGuard.h"
 #include "platform/sdl/SdlSession.h"
 
 namespace tritile {
@@ -82,6 +83,7 @@ class GoldenSweep : public ::testing::TestWithParam<Sweep> {};
 // The sweep's own answer, as a player of the driver sees it.
 TEST_P(GoldenSweep, AnswerIsUnchanged) {
   DriverSession session(DriverSession::Options{});
+  const ::tests::ErrorLineGuard errors(session.headless().log);
   std::string command = std::string("bot sweep 1 1599") + (GetParam().boosters ? " boosters" : "") +
                         " seed " + std::to_string(kSeed);
   ExpectSameLines("sweep_" + GetParam().name + ".json", session.Execute(command) + "\n");
@@ -91,6 +93,7 @@ TEST_P(GoldenSweep, AnswerIsUnchanged) {
 // sweep does, so a change shows up at the first level it touches.
 TEST_P(GoldenSweep, EveryLevelIsUnchanged) {
   DriverSession session(DriverSession::Options{});
+  const ::tests::ErrorLineGuard errors(session.headless().log);
   session.Execute("seed " + std::to_string(kSeed));
   std::string lines;
   for (int level = 1; level <= 1599; ++level) {

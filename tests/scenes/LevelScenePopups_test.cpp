@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/SaveStore.h"
 #include "platform/headless/HeadlessServices.h"
+#include "support/ErrorLineGuard.h"
 #include "scenes/GameSetup.h"
 
 namespace tritile {
@@ -17,6 +18,7 @@ namespace {
 // button, not a tile or a bar drawn later.
 TEST(LevelScenePopups, AnOpenPopupTakesThePressesOnItsButtons) {
   platform::HeadlessServices services{4};
+  ::tests::ErrorLineGuard errors(services.log);
   engine::World world{services.services()};
   SetUpGame(world);
   world.Get<SaveStore>()->SetInt("CurrentLevel", 3);
