@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/input/PointerInput.h"
+#include "foundation/GlobalVariables.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/LevelDebugPanel.h"
@@ -177,6 +178,55 @@ TEST(GameManagerLevels, ARestartIsAReplayAndTheNextLevelIsNot) {
   EXPECT_EQ(play.save().GetInt("CurrentLevel"), 7);
   EXPECT_EQ(play.save().GetInt("PreviousLevel"), 6);
   EXPECT_EQ(play.save().GetInt("HighestLevel"), 7);
+}
+
+// The settings popup's Home and Restart leave the level at once, also while
+// a cat-gift streak runs: the level scene has no popup to ask whether to
+// give the streak up, and a press that did nothing would trap the player.
+TEST(GameManagerQuit, HomeAndRestartLeaveTheLevelWhetherOrNotAGiftStreakRuns) {
+  struct Case {
+    int catGiftLevel;
+    const char* button;
+    const char* sceneAfter;
+  };
+  const Case cases[] = {
+      {0, "HomeButton", "HomeScene"},
+      {0, "RestartButton", "GameScene"},
+      {2, "HomeButton", "HomeScene"},
+      {2, "RestartButton", "GameScene"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " with gift level " + std::to_string(c.catGiftLevel));
+    LevelScene play;
+    play.LoadAndWait(6);
+    play.world.Get<GlobalVariables>()->catGiftLevel = c.catGiftLevel;
+    engine::Handle<GameManager> before(play.game());
+    PressButton(play, "Canvas/TopBar/SettingsButton");
+    PressButton(play, std::string("Canvas/SettingsPopup/Panel/") + c.button);
+    EXPECT_EQ(play.world.activeSceneName(), c.sceneAfter);
+    EXPECT_FALSE(before) << "the level scene was left";
+  }
+}
+
+// Where a scene does offer the popup, it asks before the streak is lost,
+// and its confirmation leaves the way the press asked.
+TEST(GameManagerQuit, AQuitPopupAsksFirstWhileAGiftStreakRuns) {
+  LevelScene play;
+  play.LoadAndWait(6);
+  play.world.Get<GlobalVariables>()->catGiftLevel = 2;
+  engine::GameObject& popup = play.world.CreateObject("QuitGiftPopup", play.world.Find("Canvas"));
+  popup.SetActive(false);
+  play.game().quitGiftPopup = popup;
+
+  play.game().QuitLevelBtnsClicked("home");
+  play.Step(2);
+  EXPECT_TRUE(popup.activeSelf());
+  EXPECT_EQ(play.world.activeSceneName(), "GameScene");
+
+  play.game().QuitLevelPopupConfirmBtnClicked();
+  play.Step(2);
+  EXPECT_EQ(play.world.activeSceneName(), "HomeScene");
+  EXPECT_EQ(play.world.Get<GlobalVariables>()->catGiftLevel, 0);
 }
 
 }  // namespace
