@@ -175,6 +175,7 @@ TEST_P(GoldenScreenshot, LooksTheSame) {
   std::string error;
   auto session = ScreenshotSession::Create(options, error);
   ASSERT_TRUE(session) << error;
+  const ::tests::ErrorLineGuard errors(session->headless().log);
   session->Run();
 
   const std::filesystem::path golden = kGoldenDir / (GetParam().name + ".png");

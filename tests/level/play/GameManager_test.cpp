@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/input/PointerInput.h"
 #include "foundation/GlobalVariables.h"
@@ -227,6 +228,26 @@ TEST(GameManagerQuit, AQuitPopupAsksFirstWhileAGiftStreakRuns) {
   play.Step(2);
   EXPECT_EQ(play.world.activeSceneName(), "HomeScene");
   EXPECT_EQ(play.world.Get<GlobalVariables>()->catGiftLevel, 0);
+}
+
+// A level controller the scene forgot to wire says so when it starts, one
+// line per reference, instead of a win or a loss that silently shows
+// nothing.
+TEST(GameManagerWiring, AnUnwiredControllerNamesEachMissingReference) {
+  LevelScene play;
+  play.LoadAndWait(6);
+  play.errors.Expect("GameManager on Canvas/Unwired: ");
+  play.world.CreateObject("Unwired", play.world.Find("Canvas")).AddComponent<GameManager>();
+  play.services.log.TakeNewLines();
+  play.Step(2);
+  std::vector<std::string> missing;
+  for (const std::string& line : play.services.log.TakeNewLines()) {
+    if (line.starts_with("[Error] GameManager on Canvas/Unwired: ")) missing.push_back(line.substr(39));
+  }
+  EXPECT_EQ(missing, (std::vector<std::string>{
+                         "loseContainerText is not wired", "gamePopupManagerScript is not wired",
+                         "bombExplodeAnim is not wired", "catRunAnim is not wired", "catFrameCovers is not wired",
+                         "handScript is not wired", "languagesScript is not wired"}));
 }
 
 }  // namespace
