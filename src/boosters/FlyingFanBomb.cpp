@@ -27,6 +27,10 @@ void FlyingFanBomb::Awake() {
   On("FanBombExplosionEndAnimEvent", [this] { FanBombExplosionEndAnimEvent(); });
 }
 
+// The target is no wire: the launching group hands it over, and a
+// propeller without one stays where it is.
+void FlyingFanBomb::Start() { CheckWired({{"animator", bool(animator)}}); }
+
 void FlyingFanBomb::SetTargetTile(TileClick& tileObj) {
   targetTile = tileObj;
   targetPosition = tileObj.gameObject().position() + kAimOffset;

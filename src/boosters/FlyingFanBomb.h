@@ -41,6 +41,7 @@ class FlyingFanBomb : public engine::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update(float dt) override;
 
  private:

@@ -39,6 +39,10 @@ void HandSpecialTiles::Awake() {
   if (!propellerTemplate.build) propellerTemplate = FlyingFanBomb::Template();
 }
 
+void HandSpecialTiles::Start() {
+  CheckWired({{"handScript", bool(handScript)}, {"lightningContainer", bool(lightningContainer)}});
+}
+
 // --- Fan bomb ---------------------------------------------------------------
 
 void HandSpecialTiles::SearchTargetTiles() {

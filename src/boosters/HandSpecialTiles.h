@@ -56,6 +56,7 @@ class HandSpecialTiles : public engine::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   void CleanerLightningsAfterDelay();

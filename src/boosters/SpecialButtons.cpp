@@ -64,7 +64,18 @@ void SpecialButtons::Awake() {
   On("ShuffleButtonClicked", [this] { ShuffleButtonClicked(); });
 }
 
-void SpecialButtons::Start() { InitBoostersStates(); }
+void SpecialButtons::Start() {
+  const auto allThere = [](const Elements& elements) {
+    return std::all_of(elements.begin(), elements.end(), [](const auto& e) { return static_cast<bool>(e); });
+  };
+  CheckWired({{"handScript", bool(handScript)},
+              {"shop", bool(shop)},
+              {"tilesContainer", bool(tilesContainer)},
+              {"undoObjs", allThere(undoObjs)},
+              {"hintObjs", allThere(hintObjs)},
+              {"shuffleObjs", allThere(shuffleObjs)}});
+  InitBoostersStates();
+}
 
 BoosterState SpecialButtons::State(BoosterType type) const {
   switch (type) {

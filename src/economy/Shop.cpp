@@ -21,6 +21,14 @@ SaveStore& Shop::save() const { return *world().Get<SaveStore>(); }
 void Shop::PlaySound(const EffectSound& sound) { SoundManager::PlaySound(world(), sound); }
 
 void Shop::Start() {
+  CheckWired({{"shopPopup", bool(shopPopup)},
+              {"boosterPopup", bool(boosterPopup)},
+              {"boosterPopupUndoImage", bool(boosterPopupUndoImage)},
+              {"boosterPopupHintImage", bool(boosterPopupHintImage)},
+              {"boosterPopupShuffleImage", bool(boosterPopupShuffleImage)},
+              {"speicalButtonsScript", bool(speicalButtonsScript)},
+              {"coinsBulletin", bool(coinsBulletin)},
+              {"tipBannerScript", bool(tipBannerScript)}});
   purchased = false;
   if (coinsBulletin) coinsBulletin->SetText(std::to_string(save().GetInt(keys::Coins)));
 }

@@ -45,6 +45,12 @@ void HomeManager::Awake() {
 }
 
 void HomeManager::Start() {
+  CheckWired({{"coinText", bool(coinText)},
+              {"pawCoinText", bool(pawCoinText)},
+              {"startButtonImage", bool(startButtonImage)},
+              {"normalStartButton", bool(normalStartButton)},
+              {"hardStartButton", bool(hardStartButton)},
+              {"superHardStartButton", bool(superHardStartButton)}});
   SaveStore& save = *world().Get<SaveStore>();
   if (coinText || pawCoinText) {
     UpdateHomeSceneCoinBulletins(save.GetInt(keys::Coins, 100));

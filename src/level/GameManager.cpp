@@ -20,7 +20,6 @@
 #include "level/LevelSounds.h"
 #include "level/LevelTexts.h"
 #include "level/TileClick.h"
-#include "level/Timer.h"
 #include "level/UnlockQueries.h"
 #include "presentation/audio/SoundKeys.h"
 
@@ -46,6 +45,18 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+  CheckWired({{"loseContainerText", bool(loseContainerText)},
+              {"gamePopupManagerScript", bool(gamePopupManagerScript)},
+              {"bombExplodeAnim", bool(bombExplodeAnim)},
+              {"catRunAnim", bool(catRunAnim)},
+              {"catFrameCovers", !catFrameCovers.empty()},
+              {"handScript", bool(handScript)},
+              {"languagesScript", bool(languagesScript)}});
+  // The quit popup only asks while a cat gift is at stake, and no gift can
+  // be won while the feature is switched off.
+  if constexpr (CatGiftTuning::enabled) {
+    CheckWired({{"quitGiftPopup", bool(quitGiftPopup)}});
+  }
   SetState(GameState::loading);
   isShuffling = false;
   levelTilesCount = static_cast<int>(allActiveTiles.size());
@@ -184,8 +195,10 @@ void GameManager::LoadHomeScene(int homePageId) {
 }
 
 void GameManager::QuitLevelBtnsClicked(const std::string& type) {
-  if (world().Get<CatGiftRun>()->catGiftLevel > 0) {
-    if (quitGiftPopup) quitGiftPopup->SetActive(true);
+  // With a gift streak at stake the popup asks first; without a popup to
+  // ask, the player leaves as without a streak.
+  if (world().Get<CatGiftRun>()->catGiftLevel > 0 && quitGiftPopup) {
+    quitGiftPopup->SetActive(true);
     PlaySound(sounds::button);
     quitLevelType = type;
     return;

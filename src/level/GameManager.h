@@ -18,7 +18,6 @@ class Languages;
 class SaveStore;
 class TileClick;
 class Hand;
-class Timer;
 
 // The level controller: the state every component of the level consults,
 // win and loss, the outcome in the saved progress, and the way out of the
@@ -39,7 +38,6 @@ class GameManager : public engine::Component {
   std::vector<engine::Handle<engine::GameObject>> catFrameCovers;
   engine::Handle<engine::GameObject> quitGiftPopup;
   engine::Handle<Hand> handScript;
-  engine::Handle<Timer> timerScript;
   engine::Handle<Languages> languagesScript;
 
   void SetGameStateToPlaying();

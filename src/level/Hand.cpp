@@ -19,6 +19,15 @@ void Hand::Awake() {
   if (world().services().clock) lastTileClickTime = world().services().clock->UtcTime();
 }
 
+void Hand::Start() {
+  CheckWired({{"tileSlots", !tileSlots.empty()},
+              {"tilesInSlotContainer", bool(tilesInSlotContainer)},
+              {"tilesToDestoryContainer", bool(tilesToDestoryContainer)},
+              {"comboAnim", bool(comboAnim)},
+              {"timerScript", bool(timerScript)},
+              {"gameManagerScript", bool(gameManagerScript)}});
+}
+
 std::optional<int> Hand::IdOf(const TileClick& tile) const {
   for (const auto& [id, handle] : tileById_) {
     if (handle.get() == &tile) return id;
@@ -232,6 +241,8 @@ void Hand::DescribeFields(nlohmann::ordered_json& fields) const {
 void ComboEndAnim::Awake() {
   On("ResetComboIndex", [this] { ResetComboIndex(); });
 }
+
+void ComboEndAnim::Start() { CheckWired({{"handScript", bool(handScript)}}); }
 
 void ComboEndAnim::ResetComboIndex() {
   if (handScript) handScript->ResetComboAnim();

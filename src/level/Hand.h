@@ -87,6 +87,7 @@ class Hand : public engine::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   std::optional<int> IdOf(const TileClick& tile) const;
@@ -105,6 +106,7 @@ class ComboEndAnim : public engine::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
 };
 
 }  // namespace tritile

@@ -30,6 +30,10 @@ std::optional<int> ParseInt(const std::string& text) {
 
 SaveStore& LevelDebugPanel::save() const { return *world().Get<SaveStore>(); }
 
+void LevelDebugPanel::Start() {
+  CheckWired({{"gameManagerScript", bool(gameManagerScript)}, {"TileLayers", !TileLayers.empty()}});
+}
+
 void LevelDebugPanel::NextLevelButton() {
   int current = save().GetInt(keys::CurrentLevel, 1);
   save().SetInt(keys::LevelStars(current), 3);

@@ -33,6 +33,9 @@ class LevelDebugPanel : public engine::Component {
 
   std::string TypeName() const override { return "LevelDebugPanel"; }
 
+ protected:
+  void Start() override;
+
  private:
   SaveStore& save() const;
 };

@@ -20,6 +20,14 @@ void LevelEndPanels::Awake() {
   On("RetryClicked", [this] { RetryClicked(); });
 }
 
+void LevelEndPanels::Start() {
+  CheckWired({{"winPanel", bool(winPanel)},
+              {"losePanel", bool(losePanel)},
+              {"gameManagerScript", bool(gameManagerScript)},
+              {"timerScript", bool(timerScript)},
+              {"winStars", !winStars.empty()}});
+}
+
 void LevelEndPanels::ShowGameWinPopup(int currentLevel) {
   SaveStore& save = *world().Get<SaveStore>();
   starsEarned = timerScript ? timerScript->levelStarCount : 0;

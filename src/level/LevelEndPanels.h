@@ -37,6 +37,7 @@ class LevelEndPanels : public engine::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
 };
 
 }  // namespace tritile

@@ -67,7 +67,19 @@ void LevelGenerator::Shuffle(std::vector<T>& list) {
 }
 
 void LevelGenerator::Start() {
+  // The level table is the run's shared instance when the scene names none.
   if (!levelMapScript) levelMapScript = LevelMaps::instance(world());
+  const bool layersWired = std::all_of(tilesContainers.begin(), tilesContainers.end(),
+                                       [](const auto& layer) { return static_cast<bool>(layer); });
+  CheckWired({{"tilesContainers", layersWired},
+              {"tilePool", bool(tilePool)},
+              {"catFrames", !catFrames.empty()},
+              {"backgroundImage", bool(backgroundImage)},
+              {"topLevelText", bool(topLevelText)},
+              {"tempTextTileTypes", bool(tempTextTileTypes)},
+              {"gameManagerScript", bool(gameManagerScript)},
+              {"handScript", bool(handScript)},
+              {"languageScript", bool(languageScript)}});
   try {
     BuildLevel();
   } catch (const LevelDataError& error) {

@@ -14,6 +14,10 @@ constexpr const char* kQuestionFace = "tile/questionFace";
 constexpr const char* kQuestionPicture = "tile/question";
 }  // namespace
 
+void QuestionSkin::Start() {
+  CheckWired({{"faceImage", bool(faceImage)}, {"picture", bool(picture)}});
+}
+
 void QuestionSkin::Awake() {
   On("QuestionFlipStartAnimEvent", [this] { AddQuestionFlipSmoke(); });
   On("QuestionFlipMiddleAnimEvent", [this] {

@@ -26,6 +26,7 @@ class QuestionSkin : public engine::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   void AddQuestionFlipSmoke();

@@ -17,6 +17,16 @@ namespace {
 const engine::Color kFullColour{1.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace
 
+void TileBomb::Start() {
+  CheckWired({{"marker", bool(marker)},
+              {"body", bool(body)},
+              {"bar", bool(bar)},
+              {"fuse", bool(fuse)},
+              {"bombTimerBar", bool(bombTimerBar)},
+              {"bombCountDownPanel", bool(bombCountDownPanel)},
+              {"bombCountDownPanelText", bool(bombCountDownPanelText)}});
+}
+
 bool TileBomb::CheckTileHasBomb() const { return marker && marker->activeSelf(); }
 
 void TileBomb::Arm() {

@@ -48,6 +48,7 @@ class TileBomb : public engine::Component {
   std::string TypeName() const override { return "TileBomb"; }
 
  protected:
+  void Start() override;
   void OnDestroy() override;
 
  private:

@@ -28,6 +28,16 @@ void TileClick::Awake() {
 }
 
 void TileClick::Start() {
+  // The generator hands over the bar and the level controller; the factory
+  // wires the tile's own parts.
+  CheckWired({{"handScript", bool(handScript)},
+              {"gameManagerScript", bool(gameManagerScript)},
+              {"animator", bool(animator)},
+              {"face", bool(face)},
+              {"picture", bool(picture)},
+              {"coinMarker", bool(coinMarker)},
+              {"tileBomb", bool(tileBomb)},
+              {"questionSkin", bool(questionSkin)}});
   if (tileBomb) tileBomb->Arm();
 }
 

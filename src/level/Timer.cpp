@@ -5,6 +5,12 @@
 
 namespace tritile {
 
+void Timer::Start() {
+  const bool starsWired =
+      std::all_of(stars.begin(), stars.end(), [](const auto& star) { return static_cast<bool>(star); });
+  CheckWired({{"timerBar", bool(timerBar)}, {"stars", starsWired}});
+}
+
 void Timer::Update(float dt) {
   if (timeLeft > 0) {
     timeLeft -= dt;

@@ -29,6 +29,7 @@ class Timer : public engine::Component {
   void DescribeFields(nlohmann::ordered_json& fields) const override;
 
  protected:
+  void Start() override;
   void Update(float dt) override;
 
  private:

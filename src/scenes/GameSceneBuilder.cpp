@@ -89,7 +89,6 @@ void BuildGameScene(engine::World& world) {
   generator.languageScript = languages;
   game.languagesScript = languages;
   game.handScript = hand;
-  game.timerScript = top.timer;
   game.gamePopupManagerScript = end.endPanels;
   game.loseContainerText = end.loseDescription;
   game.bombExplodeAnim = effects.bombExplode;

@@ -11,6 +11,7 @@
 #include "foundation/GlobalVariables.h"
 #include "foundation/SaveStore.h"
 #include "platform/headless/HeadlessServices.h"
+#include "support/ErrorLineGuard.h"
 
 namespace tritile::testing {
 
@@ -59,6 +60,7 @@ class AnalyticsGame {
   static constexpr float kFrame = 1.0f / 60;
 
   platform::HeadlessServices headless{7};
+  ::tests::ErrorLineGuard errors{headless.log};
   engine::World world;
   SaveStore& save;
 

@@ -80,7 +80,7 @@ TEST(ZentuvaSDKTest, LaunchCountSendsItsMilestonesAndAlwaysGrows) {
 TEST(ZentuvaSDKTest, SendEventLogsTheRecordThenHandsItToTheBridge) {
   AnalyticsGame game;
   ZentuvaSDK& sdk = game.StartSdk();
-  game.headless.log.Clear();
+  game.errors.ClearLog();
   game.save.SetInt(keys::HighestLevel, 12);
 
   auto record = sdk.NewRecord<ZentuvaReqDataLevelStart>();
@@ -105,7 +105,7 @@ TEST(ZentuvaSDKTest, SendEventLogsTheRecordThenHandsItToTheBridge) {
 TEST(ZentuvaSDKTest, UserPropertiesAreLoggedThenSet) {
   AnalyticsGame game;
   ZentuvaSDK& sdk = game.StartSdk();
-  game.headless.log.Clear();
+  game.errors.ClearLog();
   game.headless.analytics.ClearRecord();
 
   sdk.SendUserProperties(7, 9);
@@ -149,7 +149,7 @@ TEST(ZentuvaSDKTest, AFailingBridgeCallWritesItsCaseAndTheGamePlaysOn) {
     SCOPED_TRACE(c.name);
     AnalyticsGame game;
     ZentuvaSDK& sdk = game.StartSdk();
-    game.headless.log.Clear();
+    game.errors.ClearLog();
     game.headless.analytics.FailWith("bridge class not found");
 
     ASSERT_NO_THROW(c.call(sdk));
@@ -177,7 +177,7 @@ TEST(ZentuvaSDKTest, WithoutABridgeTheStartAndEverySendLogAndTheCountsGoOn) {
 
   for (const BridgeCall& c : EveryBridgeCall(error)) {
     SCOPED_TRACE(c.name);
-    game.headless.log.Clear();
+    game.errors.ClearLog();
     ASSERT_NO_THROW(c.call(sdk));
     EXPECT_EQ(game.Log(), c.lines);
   }

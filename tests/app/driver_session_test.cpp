@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/driver/DriverSession.h"
+#include "support/ErrorLineGuard.h"
 
 namespace tritile {
 namespace {
@@ -12,6 +13,7 @@ using Json = nlohmann::json;
 class DriverSessionTest : public ::testing::Test {
  protected:
   DriverSession session{DriverSession::Options{}};
+  ::tests::ErrorLineGuard errors{session.headless().log};
   Json Run(std::string_view line) { return Json::parse(session.Execute(line)); }
 };
 
@@ -31,6 +33,7 @@ TEST_F(DriverSessionTest, StoreRoundTripsBothKindsAndOddTexts) {
 }
 
 TEST_F(DriverSessionTest, BadCommandsAnswerAnErrorAndChangeNothing) {
+  errors.Expect("Unknown scene: NoSuchScene");
   const char* bad[] = {
       "",
       "bogus",
@@ -86,6 +89,7 @@ TEST_F(DriverSessionTest, ClockCommandsSetTheFakeClock) {
 }
 
 TEST_F(DriverSessionTest, LogReturnsOnlyNewLines) {
+  errors.Expect("Unknown scene: NoSuchScene");
   Run("scene load NoSuchScene");
   Json first = Run("log")["lines"];
   ASSERT_EQ(first.size(), 1u);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/driver/DriverSession.h"
+#include "support/ErrorLineGuard.h"
 
 namespace tritile {
 namespace {
@@ -26,6 +27,7 @@ class LevelPlayThroughTheDriver : public ::testing::Test {
   }
 
   DriverSession session{DriverSession::Options{}};
+  ::tests::ErrorLineGuard errors{session.headless().log};
 };
 
 struct FreeTile {

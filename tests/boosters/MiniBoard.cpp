@@ -29,6 +29,18 @@ SpecialButtons::Elements MakeButton(engine::World& world, engine::GameObject& pa
 }  // namespace
 
 MiniBoard::MiniBoard(int layers) : save(world.Emplace<SaveStore>(headless.store)) {
+  // What the hand-made board leaves out on purpose: the level's panels,
+  // effects, timer, combo and shop, and every part of a bare tile.
+  for (const char* wire : {"loseContainerText", "gamePopupManagerScript", "bombExplodeAnim", "catRunAnim",
+                           "catFrameCovers", "languagesScript"}) {
+    errors.ExpectUnwired("GameManager", wire);
+  }
+  for (const char* wire : {"timerScript", "comboAnim"}) errors.ExpectUnwired("Hand", wire);
+  errors.ExpectUnwired("HandSpecialTiles", "lightningContainer");
+  errors.ExpectUnwired("SpecialButtons", "shop");
+  for (const char* wire : {"animator", "face", "picture", "coinMarker", "tileBomb", "questionSkin"}) {
+    errors.ExpectUnwired("TileClick", wire);
+  }
   world.Emplace<GlobalVariables>();
   world.Emplace<CatGiftRun>();
   world.Emplace<GoldBrickRun>();

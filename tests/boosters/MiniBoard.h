@@ -11,6 +11,7 @@
 #include "level/Hand.h"
 #include "level/TileClick.h"
 #include "platform/headless/HeadlessServices.h"
+#include "support/ErrorLineGuard.h"
 
 namespace tritile::testing {
 
@@ -31,6 +32,7 @@ class MiniBoard {
   void Step(int frames = 1);
 
   platform::HeadlessServices headless{3};
+  ::tests::ErrorLineGuard errors{headless.log};
   engine::World world{headless.services()};
   SaveStore& save;
   engine::GameObject* board = nullptr;

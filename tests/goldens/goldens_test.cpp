@@ -16,6 +16,7 @@
 
 #include "app/driver/DriverSession.h"
 #include "app/game/ScreenshotSession.h"
+#include "support/ErrorLineGuard.h"
 #include "support/OffscreenSdlSuite.h"
 
 namespace tritile {
@@ -84,6 +85,7 @@ class GoldenSweep : public ::testing::TestWithParam<Sweep> {};
 // The sweep's own answer, as a player of the driver sees it.
 TEST_P(GoldenSweep, AnswerIsUnchanged) {
   DriverSession session(DriverSession::Options{});
+  const ::tests::ErrorLineGuard errors(session.headless().log);
   std::string command = std::string("bot sweep 1 1599") + (GetParam().boosters ? " boosters" : "") +
                         " seed " + std::to_string(kSeed);
   ExpectSameLines("sweep_" + GetParam().name + ".json", session.Execute(command) + "\n");
@@ -93,6 +95,7 @@ TEST_P(GoldenSweep, AnswerIsUnchanged) {
 // sweep does, so a change shows up at the first level it touches.
 TEST_P(GoldenSweep, EveryLevelIsUnchanged) {
   DriverSession session(DriverSession::Options{});
+  const ::tests::ErrorLineGuard errors(session.headless().log);
   session.Execute("seed " + std::to_string(kSeed));
   std::string lines;
   for (int level = 1; level <= 1599; ++level) {
@@ -162,6 +165,7 @@ TEST_P(GoldenScreenshot, LooksTheSame) {
   std::string error;
   auto session = ScreenshotSession::Create(options, error);
   ASSERT_TRUE(session) << error;
+  const ::tests::ErrorLineGuard errors(session->headless().log);
   session->Run();
 
   const std::filesystem::path golden = kGoldenDir / (GetParam().name + ".png");

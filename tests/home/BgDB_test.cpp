@@ -10,6 +10,7 @@
 #include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "platform/headless/HeadlessServices.h"
+#include "support/ErrorLineGuard.h"
 #include "support/TempFolder.h"
 
 namespace tritile {
@@ -28,6 +29,7 @@ class BgDBTest : public testing::Test {
   SaveStore& save() { return *world.Get<SaveStore>(); }
 
   platform::HeadlessServices services{7};
+  ::tests::ErrorLineGuard errors{services.log};
   engine::World world{services.services()};
 };
 
@@ -223,6 +225,7 @@ TEST_P(BrokenUnlockFile, IsLoggedWithItsLineAndUnlocksNothing) {
   const std::string path = folder.File(std::string("unlocks-") + c.name + ".txt");
   if (c.text) std::ofstream(path) << c.text;
 
+  errors.Expect("[Error] " + path);
   BgDB& db = Make(path);
   ASSERT_FALSE(services.log.lines().empty());
   EXPECT_EQ(services.log.lines()[0], "[Error] " + path + c.logLine);

@@ -6,6 +6,7 @@
 #include "foundation/SaveStore.h"
 #include "home/HomeManager.h"
 #include "platform/headless/HeadlessServices.h"
+#include "support/ErrorLineGuard.h"
 #include "scenes/GameSetup.h"
 
 namespace tritile {
@@ -33,6 +34,7 @@ TEST(HomeManagerLook, StartButtonLookFollowsTheHardAndSuperHardRules) {
 class HomeSceneTest : public ::testing::Test {
  protected:
   platform::HeadlessServices services{3};
+  ::tests::ErrorLineGuard errors{services.log};
   engine::World world{services.services()};
 
   void SetUp() override { SetUpGame(world); }

@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "engine/ui/Text.h"
 #include "platform/headless/HeadlessServices.h"
+#include "support/ErrorLineGuard.h"
 #include "presentation/localization/LanguageChoice.h"
 #include "presentation/localization/LanguageOverride.h"
 #include "scenes/GameSetup.h"
@@ -14,6 +15,7 @@ namespace {
 // their badges are translated with the rest, ready for when they show.
 TEST(HomeSceneLabels, EveryLookOfTheStartButtonSpeaksThePlayersLanguage) {
   platform::HeadlessServices services{5};
+  ::tests::ErrorLineGuard errors(services.log);
   engine::World world{services.services()};
   world.Emplace<LanguageOverride>(LanguageOverride{*LanguageChoice::LangIndexFromCode("fr")});
   SetUpGame(world);

@@ -8,6 +8,7 @@
 #include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "platform/headless/HeadlessServices.h"
+#include "support/ErrorLineGuard.h"
 #include "scenes/GameSetup.h"
 
 namespace tritile {
@@ -18,6 +19,7 @@ namespace {
 // button, not a tile or a bar drawn later.
 TEST(LevelScenePopups, AnOpenPopupTakesThePressesOnItsButtons) {
   platform::HeadlessServices services{4};
+  ::tests::ErrorLineGuard errors(services.log);
   engine::World world{services.services()};
   SetUpGame(world);
   world.Get<SaveStore>()->SetInt(keys::CurrentLevel, 3);

@@ -10,6 +10,7 @@
 #include "level/LevelGenerator.h"
 #include "level/LevelMaps.h"
 #include "platform/headless/HeadlessServices.h"
+#include "support/ErrorLineGuard.h"
 #include "presentation/audio/MusicManager.h"
 #include "scenes/GameSetup.h"
 
@@ -26,6 +27,7 @@ int RootsNamed(const engine::World& world, const std::string& name) {
 // same ones stay through every scene change, whichever scene comes first.
 TEST(SharedInstances, OneOfEachLivesThroughEverySceneChange) {
   platform::HeadlessServices services{3};
+  ::tests::ErrorLineGuard errors(services.log);
   engine::World world{services.services()};
   SetUpGame(world);
   LevelMaps* maps = LevelMaps::instance(world);

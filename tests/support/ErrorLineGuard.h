@@ -16,13 +16,26 @@ namespace tests {
 // unnoticed in a test that otherwise passes.
 class ErrorLineGuard {
  public:
-  explicit ErrorLineGuard(const tritile::platform::MemoryDebugLog& log) : log_(log) {}
+  explicit ErrorLineGuard(tritile::platform::MemoryDebugLog& log) : log_(log) {}
   ErrorLineGuard(const ErrorLineGuard&) = delete;
   ErrorLineGuard& operator=(const ErrorLineGuard&) = delete;
   ~ErrorLineGuard() { Check(); }
 
   // An error line holding this text is part of what the test checks.
   void Expect(std::string fragment) { expected_.push_back(std::move(fragment)); }
+  // A fixture that builds only part of a scene leaves this reference of
+  // every such component unwired, wherever the component sits.
+  void ExpectUnwired(std::string_view type, std::string_view wire) {
+    unwired_.push_back({"[Error] " + std::string(type) + " on ", ": " + std::string(wire) + " is not wired"});
+  }
+
+  // Clears the log for a test that reads it afresh, after judging what it
+  // held (a log cleared behind the guard's back hides its lines).
+  void ClearLog() {
+    Check();
+    log_.Clear();
+    checked_ = 0;
+  }
 
   // Reports the unexpected error lines written so far, once each.
   void Check() {
@@ -40,11 +53,20 @@ class ErrorLineGuard {
     for (const std::string& fragment : expected_) {
       if (line.find(fragment) != std::string::npos) return true;
     }
+    for (const Unwired& u : unwired_) {
+      if (line.starts_with(u.start) && line.ends_with(u.end)) return true;
+    }
     return false;
   }
 
-  const tritile::platform::MemoryDebugLog& log_;
+  struct Unwired {
+    std::string start;
+    std::string end;
+  };
+
+  tritile::platform::MemoryDebugLog& log_;
   std::vector<std::string> expected_;
+  std::vector<Unwired> unwired_;
   std::size_t checked_ = 0;
 };
 

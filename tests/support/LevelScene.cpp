@@ -96,6 +96,9 @@ LevelDebugPanel& LevelScene::debugPanel() const {
   if (auto* panel = controller.gameObject().GetComponent<LevelDebugPanel>()) return *panel;
   auto& panel = controller.gameObject().AddComponent<LevelDebugPanel>();
   panel.gameManagerScript = controller;
+  // As the scene wires it: the layers it may hide are the board's.
+  const auto& layers = generator().tilesContainers;
+  panel.TileLayers.assign(layers.begin(), layers.end());
   return panel;
 }
 

@@ -18,6 +18,7 @@
 #include "level/TileClick.h"
 #include "platform/headless/HeadlessServices.h"
 #include "support/HandMadeTables.h"
+#include "support/ErrorLineGuard.h"
 
 namespace tritile {
 class LevelDebugPanel;
@@ -98,6 +99,9 @@ class LevelScene {
   std::vector<std::string> Events(const std::string& name) const;
 
   platform::HeadlessServices services;
+  // Declared before the world, so it also sees what the world logs when
+  // it goes.
+  ::tests::ErrorLineGuard errors{services.log};
   engine::World world;
 
  private:

@@ -29,6 +29,9 @@ void TipBanner::Awake() {
   On("TipBannerEndAnimEvent", [this] { TipBannerEndAnimEvent(); });
 }
 
+// The banner is the component's own object unless the scene names another.
+void TipBanner::Start() { CheckWired({{"tipText", bool(tipText)}}); }
+
 void TipBanner::ShowTip(TipsType tip) {
   if (!tipBanner || tipBanner->activeSelf()) return;
   if (tipText) tipText->SetText(TipText(world(), tip));

@@ -35,6 +35,7 @@ class TipBanner : public engine::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
 };
 
 }  // namespace tritile

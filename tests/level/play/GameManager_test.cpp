@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/input/PointerInput.h"
 #include "foundation/SaveKeys.h"
+#include "home/CatGiftRun.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/LevelDebugPanel.h"
@@ -178,6 +180,75 @@ TEST(GameManagerLevels, ARestartIsAReplayAndTheNextLevelIsNot) {
   EXPECT_EQ(play.save().GetInt(keys::CurrentLevel), 7);
   EXPECT_EQ(play.save().GetInt(keys::PreviousLevel), 6);
   EXPECT_EQ(play.save().GetInt(keys::HighestLevel), 7);
+}
+
+// The settings popup's Home and Restart leave the level at once, also while
+// a cat-gift streak runs: the level scene has no popup to ask whether to
+// give the streak up, and a press that did nothing would trap the player.
+TEST(GameManagerQuit, HomeAndRestartLeaveTheLevelWhetherOrNotAGiftStreakRuns) {
+  struct Case {
+    int catGiftLevel;
+    const char* button;
+    const char* sceneAfter;
+  };
+  const Case cases[] = {
+      {0, "HomeButton", "HomeScene"},
+      {0, "RestartButton", "GameScene"},
+      {2, "HomeButton", "HomeScene"},
+      {2, "RestartButton", "GameScene"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " with gift level " + std::to_string(c.catGiftLevel));
+    LevelScene play;
+    play.LoadAndWait(6);
+    play.world.Get<CatGiftRun>()->catGiftLevel = c.catGiftLevel;
+    engine::Handle<GameManager> before(play.game());
+    PressButton(play, "Canvas/TopBar/SettingsButton");
+    PressButton(play, std::string("Canvas/SettingsPopup/Panel/") + c.button);
+    EXPECT_EQ(play.world.activeSceneName(), c.sceneAfter);
+    EXPECT_FALSE(before) << "the level scene was left";
+  }
+}
+
+// Where a scene does offer the popup, it asks before the streak is lost,
+// and its confirmation leaves the way the press asked.
+TEST(GameManagerQuit, AQuitPopupAsksFirstWhileAGiftStreakRuns) {
+  LevelScene play;
+  play.LoadAndWait(6);
+  play.world.Get<CatGiftRun>()->catGiftLevel = 2;
+  engine::GameObject& popup = play.world.CreateObject("QuitGiftPopup", play.world.Find("Canvas"));
+  popup.SetActive(false);
+  play.game().quitGiftPopup = popup;
+
+  play.game().QuitLevelBtnsClicked("home");
+  play.Step(2);
+  EXPECT_TRUE(popup.activeSelf());
+  EXPECT_EQ(play.world.activeSceneName(), "GameScene");
+
+  play.game().QuitLevelPopupConfirmBtnClicked();
+  play.Step(2);
+  EXPECT_EQ(play.world.activeSceneName(), "HomeScene");
+  EXPECT_EQ(play.world.Get<CatGiftRun>()->catGiftLevel, 0);
+}
+
+// A level controller the scene forgot to wire says so when it starts, one
+// line per reference, instead of a win or a loss that silently shows
+// nothing.
+TEST(GameManagerWiring, AnUnwiredControllerNamesEachMissingReference) {
+  LevelScene play;
+  play.LoadAndWait(6);
+  play.errors.Expect("GameManager on Canvas/Unwired: ");
+  play.world.CreateObject("Unwired", play.world.Find("Canvas")).AddComponent<GameManager>();
+  play.services.log.TakeNewLines();
+  play.Step(2);
+  std::vector<std::string> missing;
+  for (const std::string& line : play.services.log.TakeNewLines()) {
+    if (line.starts_with("[Error] GameManager on Canvas/Unwired: ")) missing.push_back(line.substr(39));
+  }
+  EXPECT_EQ(missing, (std::vector<std::string>{
+                         "loseContainerText is not wired", "gamePopupManagerScript is not wired",
+                         "bombExplodeAnim is not wired", "catRunAnim is not wired", "catFrameCovers is not wired",
+                         "handScript is not wired", "languagesScript is not wired"}));
 }
 
 }  // namespace

@@ -188,10 +188,11 @@ TEST(LevelGeneratorInput, ABrokenLevelIsRefusedWithItsNumberAndNothingIsBuilt) {
       {GridLayout(48), 15},                 // more pictures than the theme has
   };
   LevelScene play;
+  play.errors.Expect("[Error] Level 9");
   for (const Case& c : cases) {
     SCOPED_TRACE("layout \"" + c.layout + "\" with " + std::to_string(c.pictures) + " pictures");
     play.UseTables(HandMadeTables().Level(9, c.layout, c.pictures));
-    play.services.log.Clear();
+    play.errors.ClearLog();
     play.Load(9);
 
     const std::string& error = play.generator().buildError;

@@ -5,6 +5,7 @@
 #include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "platform/headless/HeadlessServices.h"
+#include "support/ErrorLineGuard.h"
 #include "presentation/localization/LanguageChoice.h"
 #include "presentation/localization/LanguageOverride.h"
 #include "scenes/GameSetup.h"
@@ -17,6 +18,7 @@ namespace {
 // Labels that are no words stay as built.
 TEST(LevelSceneLabels, HiddenPanelsSpeakThePlayersLanguage) {
   platform::HeadlessServices services{5};
+  ::tests::ErrorLineGuard errors(services.log);
   engine::World world{services.services()};
   world.Emplace<LanguageOverride>(LanguageOverride{*LanguageChoice::LangIndexFromCode("de")});
   SetUpGame(world);

@@ -7,6 +7,7 @@
 #include "engine/services/AdListener.h"
 #include "engine/services/AdServiceSystem.h"
 #include "platform/headless/HeadlessServices.h"
+#include "support/ErrorLineGuard.h"
 
 namespace tritile::platform {
 namespace {
@@ -43,6 +44,7 @@ class AdServiceSystemTest : public testing::Test {
   }
 
   HeadlessServices headless{1u};
+  ::tests::ErrorLineGuard errors{headless.log};
   engine::World world{headless.services()};
 };
 

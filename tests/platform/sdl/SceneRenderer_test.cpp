@@ -8,6 +8,7 @@
 #include "engine/ui/LineEffect.h"
 #include "engine/ui/Text.h"
 #include "platform/headless/HeadlessServices.h"
+#include "support/ErrorLineGuard.h"
 #include "platform/sdl/SoftwareTarget.h"
 
 namespace tritile::platform {
@@ -41,6 +42,7 @@ class SceneRendererTest : public ::testing::Test {
   static bool IsRed(SDL_Color c) { return c.r > 200 && c.g < 60 && c.b < 60; }
 
   HeadlessServices headless;
+  ::tests::ErrorLineGuard errors{headless.log};
   engine::World world;
   SoftwareTarget target;
   std::unique_ptr<SceneRenderer> renderer;

@@ -11,6 +11,7 @@
 #include "presentation/audio/MusicManager.h"
 #include "presentation/audio/MusicTracks.h"
 #include "presentation/audio/SoundManager.h"
+#include "support/ErrorLineGuard.h"
 
 namespace tritile::testing {
 
@@ -22,6 +23,7 @@ class AudioSceneFixture : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   platform::HeadlessServices services{20261201};
+  ::tests::ErrorLineGuard errors{services.log};
   engine::World world{services.services()};
   SaveStore& save = world.Emplace<SaveStore>(services.store);
   std::vector<std::string> songs = MusicTracks::Songs();

@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "engine/ui/ColorRuns.h"
 #include "platform/headless/HeadlessServices.h"
+#include "support/ErrorLineGuard.h"
 #include "presentation/localization/LabelKeys.h"
 #include "presentation/localization/LanguageOverride.h"
 #include "presentation/localization/Localized.h"
@@ -49,6 +50,7 @@ class LanguagesTest : public ::testing::Test {
   std::vector<Text*> AllLabels() const { return {start, claimTwice, piggyClaim, chapter}; }
 
   platform::HeadlessServices services{1};
+  ::tests::ErrorLineGuard errors{services.log};
   engine::World world{services.services()};
   Languages* languages = nullptr;
   Text* start = nullptr;
