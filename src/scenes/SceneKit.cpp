@@ -1,6 +1,7 @@
 #include "scenes/SceneKit.h"
 
 #include "engine/World.h"
+#include "engine/ui/Modal.h"
 #include "presentation/localization/Localized.h"
 
 namespace tritile {
@@ -46,6 +47,7 @@ engine::GameObject& SceneKit::Popup(const std::string& name, engine::GameObject&
   engine::Image& backdrop =
       Image(name, canvas, "ui/backdrop", {0, 0}, {engine::World::kCanvasWidth, engine::World::kCanvasHeight}, true);
   backdrop.SetColor({0, 0, 0, 0.6f});
+  backdrop.gameObject().AddComponent<engine::Modal>();
   Image("Panel", backdrop.gameObject(), "ui/panel", {0, 0}, panelSize, true);
   backdrop.gameObject().SetActive(false);
   return backdrop.gameObject();
