@@ -4,6 +4,7 @@
 
 #include "engine/services/DebugLog.h"
 #include "engine/services/KeyValueStore.h"
+#include "engine/ui/Modal.h"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ World::~World() {
   for (auto& root : roots_) CallOnDestroy(*root);
   roots_.clear();
 }
+
+bool World::IsModal(const GameObject& object) { return Modal::IsModal(object); }
 
 void World::Log(std::string_view line) const {
   if (services_.log) services_.log->WriteLine(line);

@@ -56,10 +56,16 @@ class World {
   // Every object (depth first, in draw order) whose name or tag is `nameOrTag`.
   std::vector<GameObject*> FindAll(std::string_view nameOrTag) const;
   // Visits every object in draw order (depth first, parents before children,
-  // siblings in order); `activeOnly` skips inactive subtrees.
+  // siblings in order); `activeOnly` skips inactive subtrees. A modal's
+  // subtree (engine::Modal) is left out where it stands and drawn after
+  // everything else, modals in the order they were met, so a popup covers
+  // the scene whatever the order its builder made things in.
   template <class Fn>
   void ForEachInDrawOrder(Fn&& fn, bool activeOnly = true) const {
-    for (auto& root : roots_) Visit(*root, fn, activeOnly);
+    std::vector<GameObject*> modals;
+    for (auto& root : roots_) Visit(*root, fn, activeOnly, modals);
+    // Index loop: a modal may hold modals of its own, which go after it.
+    for (std::size_t i = 0; i < modals.size(); ++i) VisitModal(*modals[i], fn, activeOnly, modals);
   }
 
   // Components created inside a build scope wake when the outermost scope
@@ -147,11 +153,21 @@ class World {
   };
 
   template <class Fn>
-  static void Visit(GameObject& o, Fn& fn, bool activeOnly) {
+  static void Visit(GameObject& o, Fn& fn, bool activeOnly, std::vector<GameObject*>& modals) {
     if (activeOnly && !o.activeSelf()) return;
+    if (IsModal(o)) {
+      modals.push_back(&o);
+      return;
+    }
     fn(o);
-    for (int i = 0; i < o.childCount(); ++i) Visit(*o.GetChild(i), fn, activeOnly);
+    for (int i = 0; i < o.childCount(); ++i) Visit(*o.GetChild(i), fn, activeOnly, modals);
   }
+  template <class Fn>
+  static void VisitModal(GameObject& modal, Fn& fn, bool activeOnly, std::vector<GameObject*>& modals) {
+    fn(modal);
+    for (int i = 0; i < modal.childCount(); ++i) Visit(*modal.GetChild(i), fn, activeOnly, modals);
+  }
+  static bool IsModal(const GameObject& object);
 
   void RegisterComponent(Component& component);
   std::unique_ptr<GameObject> DetachRoot(GameObject* root);

@@ -5,6 +5,7 @@
 
 #include "engine/World.h"
 #include "engine/services/EffectsPlayer.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/ParticleEffect.h"
 #include "level/GameManager.h"
 #include "level/LevelSounds.h"
@@ -101,6 +102,12 @@ void TileBomb::Tick(float dt, GameManager& game) {
   }
   if (bombState == BombState::pause && state == GameState::playing) ResumeBomb();
   if (bombState != BombState::activate || state != GameState::playing) return;
+  // Under a popup that pauses play the countdown and its panel stand still
+  // and the ticking is silent; the next frame of play takes up from there.
+  if (engine::Modal::PlayPaused(world())) {
+    StopBombTicking();
+    return;
+  }
 
   if (bombLeftTime > 0) {
     bombLeftTime -= dt;

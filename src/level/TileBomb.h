@@ -16,6 +16,7 @@ class GameManager;
 // The bomb a tile may carry: armed when the level starts with its marker
 // shown, it counts down once the tile is uncovered during play, ticks
 // audibly in its last ten seconds and loses the level when it reaches zero.
+// It does not count while a popup that pauses play is open.
 // The tile drives it (Tick) so a move and the countdown keep their order
 // within a frame.
 class TileBomb : public engine::Component {

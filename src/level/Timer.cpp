@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/Modal.h"
+
 namespace tritile {
 
 void Timer::Start() {
@@ -12,7 +14,8 @@ void Timer::Start() {
 }
 
 void Timer::Update(float dt) {
-  if (timeLeft > 0) {
+  // A popup that stands for a pause holds the clock where it was.
+  if (timeLeft > 0 && !engine::Modal::PlayPaused(world())) {
     timeLeft -= dt;
     if (timerBar) timerBar->SetFillAmount(timeLeft / maxTime);
   }

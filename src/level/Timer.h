@@ -11,7 +11,8 @@ namespace tritile {
 
 // The star timer of a main level: counts 300 seconds down from the scene's
 // start, whatever the level state, and turns what is left into 0 to 3 stars.
-// Every crushed group buys six seconds back.
+// Every crushed group buys six seconds back. It stands still while a popup
+// that pauses play is open (engine::Modal::PlayPaused).
 class Timer : public engine::Component {
  public:
   float maxTime = 300;

@@ -53,9 +53,9 @@ void BuildGameScene(engine::World& world) {
   const BoosterRow boosterRow = BuildBoosterRow(kit, canvas);
   const LevelEffects effects = BuildLevelEffects(kit, canvas);
   const ShopPopups shop = BuildShopPopups(kit, canvas);
+  // The popups are modal: they are drawn above the board and the bars and
+  // take the presses while open, wherever they stand in this list.
   const LevelEndPanelsParts end = BuildLevelEndPanels(kit, canvas);
-  // Drawn above the board and the bars like the other popups, so the
-  // presses on its buttons reach them and not the tiles beneath.
   const SettingsPopup settings = BuildSettingsPopup(kit, canvas, managers);
   if (debug) BuildDebugPanel(kit, canvas, game, board.layers);
   const TipBannerParts banner = BuildTipBanner(kit, canvas);

@@ -1,6 +1,7 @@
 #include "scenes/SceneKit.h"
 
 #include "engine/World.h"
+#include "engine/ui/Modal.h"
 #include "presentation/localization/Localized.h"
 
 namespace tritile {
@@ -42,10 +43,11 @@ engine::Button& SceneKit::Button(const std::string& name, engine::GameObject& pa
 }
 
 engine::GameObject& SceneKit::Popup(const std::string& name, engine::GameObject& canvas,
-                                    engine::Vec2 panelSize) {
+                                    engine::Vec2 panelSize, WhileOpen whileOpen) {
   engine::Image& backdrop =
       Image(name, canvas, "ui/backdrop", {0, 0}, {engine::World::kCanvasWidth, engine::World::kCanvasHeight}, true);
   backdrop.SetColor({0, 0, 0, 0.6f});
+  backdrop.gameObject().AddComponent<engine::Modal>().pausesPlay = whileOpen == WhileOpen::playPauses;
   Image("Panel", backdrop.gameObject(), "ui/panel", {0, 0}, panelSize, true);
   backdrop.gameObject().SetActive(false);
   return backdrop.gameObject();

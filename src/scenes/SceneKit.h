@@ -36,10 +36,15 @@ class SceneKit {
   engine::Button& Button(const std::string& name, engine::GameObject& parent, std::string sprite,
                          const std::string& label, engine::Vec2 at, engine::Vec2 size,
                          std::function<void()> onClick);
-  // A full-screen dimmed backdrop that keeps presses from the board below,
-  // with a panel in the middle; both start hidden.
+  // What an open popup does to the clocks of play (the star timer, the
+  // bombs): a popup the player cannot play under stands for a pause.
+  enum class WhileOpen { playGoesOn, playPauses };
+
+  // A full-screen dimmed backdrop with a panel in the middle; both start
+  // hidden. The backdrop is modal: drawn above the rest of the scene, it
+  // keeps every press from what lies beneath while it is open.
   engine::GameObject& Popup(const std::string& name, engine::GameObject& canvas,
-                            engine::Vec2 panelSize);
+                            engine::Vec2 panelSize, WhileOpen whileOpen = WhileOpen::playGoesOn);
 
   // Makes `label` a fixed label that the scene's Languages translates.
   engine::Text& Localize(engine::Text& label, StringKey key);

@@ -20,7 +20,7 @@ constexpr Vec2 kCloseSize{90, 90};
 }  // namespace
 
 SettingsPopup BuildSettingsPopup(SceneKit& kit, engine::GameObject& canvas, engine::GameObject& managers) {
-  engine::GameObject& popup = kit.Popup("SettingsPopup", canvas, kPanelSize);
+  engine::GameObject& popup = kit.Popup("SettingsPopup", canvas, kPanelSize, SceneKit::WhileOpen::playPauses);
   engine::GameObject& box = *popup.FindChild("Panel");
   kit.Localize(kit.Text("Title", box, "Settings", kTitleAt, kTitleSize, kTitleFont), LabelKeys::settings)
       .SetColor(SceneKit::kPanelInk);

@@ -46,7 +46,7 @@ constexpr Vec2 kOfferCloseAt{330, 310};
 
 void BuildShopPopup(SceneKit& kit, GameObject& canvas, Shop& shop) {
   engine::Handle<Shop> shopHandle(shop);
-  GameObject& popup = kit.Popup("ShopPopup", canvas, kShopPanelSize);
+  GameObject& popup = kit.Popup("ShopPopup", canvas, kShopPanelSize, SceneKit::WhileOpen::playPauses);
   GameObject& box = *popup.FindChild("Panel");
   kit.Localize(kit.Text("Title", box, "Shop", kShopTitleAt, kShopTitleSize, kShopTitleFont), LabelKeys::shop)
       .SetColor(SceneKit::kPanelInk);
@@ -69,7 +69,7 @@ void BuildShopPopup(SceneKit& kit, GameObject& canvas, Shop& shop) {
 
 void BuildBoosterOffer(SceneKit& kit, GameObject& canvas, Shop& shop) {
   engine::Handle<Shop> shopHandle(shop);
-  GameObject& popup = kit.Popup("BoosterPopup", canvas, kOfferPanelSize);
+  GameObject& popup = kit.Popup("BoosterPopup", canvas, kOfferPanelSize, SceneKit::WhileOpen::playPauses);
   GameObject& box = *popup.FindChild("Panel");
   kit.Localize(kit.Text("Title", box, "Free Booster", kOfferTitleAt, kOfferTitleSize, kOfferTitleFont),
                LabelKeys::freeBooster)

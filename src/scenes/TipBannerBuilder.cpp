@@ -1,6 +1,7 @@
 #include "scenes/TipBannerBuilder.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/Modal.h"
 
 namespace tritile {
 namespace {
@@ -16,6 +17,9 @@ constexpr float kTextFont = 40;
 
 TipBannerParts BuildTipBanner(SceneKit& kit, engine::GameObject& canvas) {
   engine::GameObject& banner = kit.Image("TipBanner", canvas, "ui/tipBanner", kAt, kSize).gameObject();
+  // Drawn above the board, and a press on the banner does not reach the
+  // tiles it hides; the rest of the screen stays playable.
+  banner.AddComponent<engine::Modal>();
   banner.AddComponent<engine::Animator>(TipBanner::Controller());
   auto& tips = banner.AddComponent<TipBanner>();
   tips.tipBanner = banner;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "BoosterScene.h"
@@ -113,6 +114,63 @@ TEST(TileBomb, OneExplosionLosesTheLevelAndRemovesEveryOtherBomb) {
   s.Step(12);
   EXPECT_EQ(bomb->tileBomb->bombState, BombState::nobomb);
   EXPECT_FALSE(bomb->BombMarker()->activeSelf());
+}
+
+}  // namespace
+}  // namespace tritile::testing
+
+namespace tritile::testing {
+namespace {
+
+bool GameObjectActive(const BoosterScene& s, const char* path) { return s.world.Find(path)->activeSelf(); }
+
+// The settings popup (the pause button) and the shop popups stand for a
+// pause: a lit bomb's countdown and its panel stand still under them and go
+// on from where they were once the popup is closed.
+TEST(TileBomb, StandsStillWhileAPopupThatPausesIsOpen) {
+  struct Case {
+    const char* popup;
+    std::function<void(BoosterScene&)> open;
+  };
+  const Case cases[] = {
+      {"SettingsPopup", [](BoosterScene& s) { s.TapButton("Canvas/TopBar/SettingsButton"); }},
+      {"ShopPopup", [](BoosterScene& s) { s.TapButton("Canvas/TopBar/ShopButton"); }},
+      {"BoosterPopup", [](BoosterScene& s) { s.shop().ShowBoosterPopup(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.popup);
+    BoosterScene s;
+    s.LoadAndWait(5);
+    TileClick* bomb = BombTile(s);
+    ASSERT_NE(bomb, nullptr);
+    s.game().SetGameStateToPlaying();
+    bomb->CheckAndActivateBomb();
+    bomb->tileBomb->bombLeftTime = 9.6f;
+    s.Step();
+    const float left = bomb->tileBomb->bombLeftTime;
+    ASSERT_EQ(bomb->tileBomb->bombCountDownPanelText->text(), "10");
+
+    c.open(s);
+    engine::GameObject& popup = *s.world.Find(std::string("Canvas/") + c.popup);
+    ASSERT_TRUE(popup.activeSelf());
+    s.Seconds(20);
+    EXPECT_FLOAT_EQ(bomb->tileBomb->bombLeftTime, left);
+    EXPECT_EQ(bomb->tileBomb->bombState, BombState::activate);
+    EXPECT_EQ(bomb->tileBomb->bombCountDownPanelText->text(), "10");
+    EXPECT_EQ(s.game().gameState, GameState::playing);
+
+    s.TapButton(popup.Path() + "/Panel/CloseButton");
+    ASSERT_FALSE(popup.activeSelf());
+    // Closing the shop offers a free booster, which pauses as well.
+    if (GameObjectActive(s, "Canvas/BoosterPopup")) {
+      s.Seconds(5);
+      EXPECT_FLOAT_EQ(bomb->tileBomb->bombLeftTime, left);
+      s.TapButton("Canvas/BoosterPopup/Panel/CloseButton");
+    }
+    s.Seconds(1);
+    EXPECT_NEAR(bomb->tileBomb->bombLeftTime, left - 1, 0.05f);
+    EXPECT_EQ(bomb->tileBomb->bombCountDownPanelText->text(), "9");
+  }
 }
 
 }  // namespace

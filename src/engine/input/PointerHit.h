@@ -11,7 +11,8 @@ struct PointerHit {
     Missed,     // no raycast target under the point
     Unhandled,  // a target caught it but nothing on it or above it handles presses
     Swallowed,  // the nearest handler is a non-interactable button, or is under
-                // a canvas group with interaction off
+                // a canvas group with interaction off, or the press fell on an
+                // open modal away from its buttons
     Delivered,  // `receiver` takes it
   };
 
@@ -19,7 +20,8 @@ struct PointerHit {
   // The topmost raycast target under the point.
   Handle<GameObject> target;
   // The object (target or one of its ancestors) whose Button or PointerTarget
-  // is nearest to the target; empty when nothing handles the press.
+  // is nearest to the target, or the modal that swallowed the press; empty
+  // when nothing handles the press.
   Handle<GameObject> receiver;
 };
 

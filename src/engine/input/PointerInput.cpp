@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Modal.h"
 
 namespace engine {
 namespace {
@@ -14,7 +15,9 @@ namespace {
 bool IsLive(const Component& c) { return c.isActiveAndEnabled() && !c.isDestroying(); }
 
 bool CatchesPointer(const GameObject& object) {
-  bool targetComponent = false;
+  // A modal's rectangle is a screen blocker, whether or not anything is
+  // drawn over all of it.
+  bool targetComponent = Modal::IsModal(object);
   for (const auto& c : object.components()) {
     if (auto* graphic = dynamic_cast<const Graphic*>(c.get()); graphic && graphic->CatchesPointer()) {
       return true;
@@ -61,14 +64,22 @@ PointerHit PointerInput::Raycast(const World& world, Vec2 canvasPoint) {
   hit.target = top;
   hit.outcome = PointerHit::Outcome::Unhandled;
   for (GameObject* o = top; o; o = o->parent()) {
-    if (!HandlesPointer(*o)) continue;
-    hit.receiver = o;
-    bool open = CanvasGroup::InteractableAt(*o);
-    if (auto* button = o->GetComponent<Button>(); button && IsLive(*button) && !button->interactable()) {
-      open = false;
+    if (HandlesPointer(*o)) {
+      hit.receiver = o;
+      bool open = CanvasGroup::InteractableAt(*o);
+      if (auto* button = o->GetComponent<Button>(); button && IsLive(*button) && !button->interactable()) {
+        open = false;
+      }
+      hit.outcome = open ? PointerHit::Outcome::Delivered : PointerHit::Outcome::Swallowed;
+      break;
     }
-    hit.outcome = open ? PointerHit::Outcome::Delivered : PointerHit::Outcome::Swallowed;
-    break;
+    // Nothing a modal covers takes a press through it: a press on the
+    // modal that misses its buttons ends there.
+    if (Modal::IsModal(*o)) {
+      hit.receiver = o;
+      hit.outcome = PointerHit::Outcome::Swallowed;
+      break;
+    }
   }
   return hit;
 }

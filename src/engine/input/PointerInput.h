@@ -26,9 +26,14 @@ class World;
 // and objects being destroyed are never hit. The press then goes to the
 // nearest Button or PointerTarget on the target or its ancestors; if that is
 // a non-interactable button, or a canvas group above turns interaction off,
-// the press is swallowed there. So a full-screen popup backdrop image catches
-// every press that misses the popup's buttons and the board below never sees
-// it.
+// the press is swallowed there.
+//
+// Modals (engine::Modal) are drawn above everything else, and an open
+// modal's rectangle catches presses like a raycast target: a press inside it
+// reaches only what lies inside the modal, and when that is no handler the
+// modal swallows it (receiver: the modal). So a popup's full-screen backdrop
+// keeps every press from the board below while it is open, whichever object
+// of the scene was built after it.
 class PointerInput : public FrameSystem {
  public:
   void Press(Vec2 canvasPoint) { queue_.push_back(canvasPoint); }

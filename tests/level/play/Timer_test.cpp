@@ -70,3 +70,56 @@ TEST(StarTimer, ACrushBuysSixSeconds) {
 
 }  // namespace
 }  // namespace tritile::testing
+
+namespace tritile::testing {
+namespace {
+
+// The pause button opens the settings popup; while it or a shop popup is
+// open the player cannot play, and the star timer stands still until it is
+// closed. The end panels are no pause: the clock is not the player's then.
+TEST(StarTimer, StandsStillWhileAPopupThatPausesIsOpen) {
+  struct Case {
+    const char* popup;
+    const char* openButton;  // empty: opened by the shop's booster offer
+    bool pauses;
+  };
+  for (const Case c : {Case{"SettingsPopup", "Canvas/TopBar/SettingsButton", true},
+                       Case{"ShopPopup", "Canvas/TopBar/ShopButton", true}, Case{"BoosterPopup", "", true},
+                       Case{"LosePanel", "", false}}) {
+    SCOPED_TRACE(c.popup);
+    LevelScene play;
+    play.LoadAndWait(6);
+    Timer& timer = play.timer();
+    engine::GameObject& popup = *play.world.Find(std::string("Canvas/") + c.popup);
+    if (*c.openButton) {
+      play.TapButton(c.openButton);
+    } else if (c.pauses) {
+      play.shop().ShowBoosterPopup();
+    } else {
+      popup.SetActive(true);
+    }
+    ASSERT_TRUE(popup.activeSelf());
+    const float left = timer.timeLeft;
+    play.Seconds(20);
+    if (!c.pauses) {
+      EXPECT_NEAR(timer.timeLeft, left - 20, 0.05f);
+      continue;
+    }
+    EXPECT_EQ(timer.timeLeft, left);
+    EXPECT_NEAR(timer.timerBar->fillAmount(), left / 300, 1e-4);
+
+    play.TapButton(popup.Path() + "/Panel/CloseButton");
+    ASSERT_FALSE(popup.activeSelf());
+    // Closing the shop offers a free booster, which pauses as well.
+    if (play.world.Find("Canvas/BoosterPopup")->activeSelf()) {
+      play.Seconds(5);
+      EXPECT_EQ(timer.timeLeft, left);
+      play.TapButton("Canvas/BoosterPopup/Panel/CloseButton");
+    }
+    play.Seconds(1);
+    EXPECT_NEAR(timer.timeLeft, left - 1, 0.05f);
+  }
+}
+
+}  // namespace
+}  // namespace tritile::testing
