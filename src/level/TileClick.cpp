@@ -168,6 +168,12 @@ void TileClick::MoveTile(engine::Vec2 localPosition, MoveType type) {
   moveType = type;
   currentState = TileState::lerping;
   if (handScript) handScript->SetTileArrived(*this, false);
+  // A shuffled tile may take the layer of the place it goes to while its
+  // area still touches the same tiles, and who covers whom is decided when
+  // a contact starts. Off now, the area ends every contact, and back on
+  // near the new place it meets its neighbours again with the layers of
+  // the new places.
+  if (type == MoveType::shuffle) SetTriggerEnabled(false);
 }
 
 void TileClick::UpdateOriginSiblingData() {
@@ -195,14 +201,7 @@ void TileClick::Move(float dt) {
     self.SetLocalPosition(engine::Vec2::Lerp(position, targetPosition, std::min(1.0f, dt * 10)));
   }
   float distance = engine::Vec2::Distance(self.localPosition(), targetPosition);
-  if (moveType == MoveType::shuffle) {
-    // Uncover only while the area is off: once it is back on near the new
-    // place, the covers it found there must stand, or a covered tile would
-    // arrive looking free.
-    const bool far = distance >= kShuffleTriggerDistance;
-    if (far && isDisabled) EnableTile();
-    SetTriggerEnabled(!far);
-  }
+  if (moveType == MoveType::shuffle) SetTriggerEnabled(distance < kShuffleTriggerDistance);
   if (distance >= kArrivalDistance) return;
 
   self.SetLocalPosition(targetPosition);
@@ -220,7 +219,8 @@ void TileClick::Move(float dt) {
     }
   } else {
     currentState = TileState::origin;
-    if (moveType == MoveType::shuffle) SetTriggerEnabled(true);
+    // Covers found on the way were not shown on a moving tile.
+    Tint(isDisabled ? disableColor : enableColor);
   }
 }
 

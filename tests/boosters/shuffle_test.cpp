@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "BoosterScene.h"
 #include "engine/ui/Button.h"
 #include "foundation/SaveKeys.h"
+#include "support/CoveringAudit.h"
 
 namespace tritile::testing {
 namespace {
@@ -63,6 +65,36 @@ TEST(Shuffle, TilesTradePlacesAndEveryPlaceStaysTaken) {
   std::vector<TileClick*> tiles = s.Tiles();
   for (std::size_t i = 0; i < tiles.size(); ++i) moved += tiles[i]->gameObject().localPosition() == old[i] ? 0 : 1;
   EXPECT_GT(moved, 0);
+}
+
+// Level 4 stacks tiles on many layers; after a shuffle every tile must be
+// covered by exactly the higher tiles over its new place and look it. Tiles
+// that lay covered before the shuffle once arrived white, and tiles that
+// changed layer without moving far kept the covers of their old layer.
+TEST(Shuffle, EveryTileLooksAsPickableAsItIs) {
+  BoosterScene s;
+  s.LoadAndWait(4);
+  ASSERT_TRUE(CoveringFaults(s.game()).empty());
+  auto grey = [&] {
+    int covered = 0;
+    for (TileClick* tile : s.Tiles()) covered += tile->isDisabled ? 1 : 0;
+    return covered;
+  };
+  ASSERT_GT(grey(), 0);
+
+  s.TapButton("Canvas/Boosters/ShuffleButton");
+  ASSERT_TRUE(s.StepUntil([&] {
+    auto tiles = s.Tiles();
+    return std::all_of(tiles.begin(), tiles.end(),
+                       [](TileClick* t) { return t->currentState == TileState::origin; });
+  }));
+  const std::vector<std::string> faults = CoveringFaults(s.game());
+  EXPECT_TRUE(faults.empty()) << faults.size() << " tiles, the first: " << faults.front();
+  EXPECT_GT(grey(), 0);
+  // A tile that looks free takes a press.
+  TileClick* free = s.FreeTiles()[0];
+  s.Press(*free);
+  EXPECT_NE(free->currentState, TileState::origin);
 }
 
 // A revive after a full bar gives three tiles back after 0.7 s and
