@@ -42,6 +42,12 @@ void HomeManager::WriteFirstStartDefaults() {
 
 void HomeManager::Awake() {
   On("HomeSceneStartButtonClicked", [this] { HomeSceneStartButtonClicked(); });
+  // The scene is drawn once before its components start: the counters read
+  // the save from that first picture on.
+  if (SaveStore* save = world().Get<SaveStore>()) {
+    UpdateHomeSceneCoinBulletins(save->GetInt(keys::Coins, 100));
+    UpdateHomeScenePawCoinBulletins();
+  }
 }
 
 void HomeManager::Start() {
@@ -51,11 +57,6 @@ void HomeManager::Start() {
               {"normalStartButton", bool(normalStartButton)},
               {"hardStartButton", bool(hardStartButton)},
               {"superHardStartButton", bool(superHardStartButton)}});
-  SaveStore& save = *world().Get<SaveStore>();
-  if (coinText || pawCoinText) {
-    UpdateHomeSceneCoinBulletins(save.GetInt(keys::Coins, 100));
-    UpdateHomeScenePawCoinBulletins();
-  }
   StartCoroutine(OnceEveryDay());
   SetStartBtn();
 }

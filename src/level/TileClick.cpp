@@ -1,6 +1,8 @@
 #include "level/TileClick.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <nlohmann/json.hpp>
 
 #include "engine/World.h"
@@ -111,7 +113,11 @@ void TileClick::Tint(const engine::Color& color) {
 // --- Tap --------------------------------------------------------------------
 
 void TileClick::Tap() {
-  if (isDisabled || !handScript || !gameManagerScript) return;
+  if (isDisabled) {
+    AnswerCoveredTap();
+    return;
+  }
+  if (!handScript || !gameManagerScript) return;
   GameManager& game = *gameManagerScript;
   Hand& hand = *handScript;
   if (game.gameState == GameState::loading || game.gameState == GameState::lockClick) return;
@@ -143,6 +149,15 @@ void TileClick::Tap() {
     game.isShuffling = false;
     game.ScanAndActivateBombOnEnabledTiles();
   }
+}
+
+// The player learns the tap landed and that this tile must wait; the tile
+// itself, its state and the level stay as they are.
+void TileClick::AnswerCoveredTap() {
+  if (currentState != TileState::origin || !face) return;
+  PlayLevelSound(world(), sounds::coveredTile);
+  if (shakeLeft_ <= 0) faceRest_ = face->localPosition();
+  shakeLeft_ = kCoveredShakeSeconds;
 }
 
 void TileClick::SendTileToSlot() {
@@ -184,8 +199,18 @@ void TileClick::UpdateOriginSiblingData() {
 // --- Movement ---------------------------------------------------------------
 
 void TileClick::Update(float dt) {
+  if (shakeLeft_ > 0) Shake(dt);
   if (currentState == TileState::lerping) Move(dt);
   if (tileBomb && gameManagerScript) tileBomb->Tick(dt, *gameManagerScript);
+}
+
+void TileClick::Shake(float dt) {
+  if (!face) return;
+  shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
+  const float done = 1.0f - shakeLeft_ / kCoveredShakeSeconds;
+  // Three swings, each smaller than the last, back at rest when time is up.
+  const float swing = std::sin(done * 6.0f * std::numbers::pi_v<float>) * (1.0f - done);
+  face->SetLocalPosition(shakeLeft_ > 0 ? faceRest_ + engine::Vec2{kCoveredShakeReach * swing, 0} : faceRest_);
 }
 
 void TileClick::SetTriggerEnabled(bool enabled) {

@@ -34,6 +34,9 @@ class TileClick : public engine::Component,
   static constexpr float kToSlotSpeed = 3000.0f;  // canvas units per second
   static constexpr float kArrivalDistance = 0.01f;
   static constexpr float kShuffleTriggerDistance = 1.0f;
+  // A tap on a covered tile shakes its face sideways, dying away.
+  static constexpr float kCoveredShakeSeconds = 0.25f;
+  static constexpr float kCoveredShakeReach = 7.0f;  // canvas units
 
   engine::Handle<Hand> handScript;
   engine::Handle<GameManager> gameManagerScript;
@@ -100,7 +103,12 @@ class TileClick : public engine::Component,
  private:
   void Tint(const engine::Color& color);
   void Move(float dt);
+  void AnswerCoveredTap();
+  void Shake(float dt);
   void SetTriggerEnabled(bool enabled);
+
+  float shakeLeft_ = 0.0f;
+  engine::Vec2 faceRest_;
 };
 
 }  // namespace tritile

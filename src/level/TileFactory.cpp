@@ -20,6 +20,9 @@ using engine::AnimationClip;
 using engine::GameObject;
 using engine::Keyframe;
 
+// The bomb's countdown: a deep red-brown that reads on the light plate.
+constexpr engine::Color kCountdownInk{0.45f, 0.08f, 0.05f, 1.0f};
+
 GameObject& Child(engine::World& world, GameObject& parent, const char* name, engine::Vec2 size,
                   engine::Vec2 at = {}) {
   GameObject& o = world.CreateObject(name, &parent);
@@ -58,19 +61,23 @@ GameObject& BuildTile(engine::World& world, GameObject* parent, const std::strin
   AddImage(coin, "tile/coin");
   coin.SetActive(false);
 
+  // The bomb keeps to the top left corner, clear of most of the picture;
+  // in its last seconds a light plate with a dark number covers it there.
   GameObject& bomb = Child(world, face, "Bomb", {124, 124});
-  GameObject& body = Child(world, bomb, "Body", {56, 56}, {-34, 34});
+  GameObject& body = Child(world, bomb, "Body", {40, 40}, {-42, 42});
   AddImage(body, "tile/bomb");
   GameObject& bar = Child(world, bomb, "Bar", {100, 14}, {0, -52});
   AddImage(bar, "tile/bombBarBg");
   engine::Image& fill = AddImage(Child(world, bar, "Fill", {96, 10}), "tile/bombBar");
   fill.SetFillMethod(engine::FillMethod::Horizontal);
-  GameObject& fuse = Child(world, bomb, "Fuse", {20, 20}, {-20, 58});
+  GameObject& fuse = Child(world, bomb, "Fuse", {14, 14}, {-32, 59});
   AddImage(fuse, "tile/fuse");
-  GameObject& panel = Child(world, bomb, "CountDownPanel", {60, 44}, {0, 0});
-  AddImage(panel, "tile/countdown");
-  auto& number = Child(world, panel, "Number", {60, 44}).AddComponent<engine::Text>();
-  number.SetFontSize(34);
+  GameObject& panel = Child(world, bomb, "CountDownPanel", {50, 42}, {-39, 39});
+  AddImage(panel, "tile/face");
+  auto& number = Child(world, panel, "Number", {50, 42}).AddComponent<engine::Text>();
+  number.SetFontSize(32);
+  number.SetFontRole("title");
+  number.SetColor(kCountdownInk);
   panel.SetActive(false);
   bomb.SetActive(false);
 

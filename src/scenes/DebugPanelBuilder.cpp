@@ -8,11 +8,13 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kPanelAt{0, -860};
-constexpr Vec2 kPanelSize{1080, 120};
+// The strip under the booster row, the one place that holds nothing a
+// player needs.
+constexpr Vec2 kPanelAt{0, -935};
+constexpr Vec2 kPanelSize{1080, 50};
 constexpr float kFirstButtonX = -450;
 constexpr float kButtonPitch = 150;
-constexpr Vec2 kButtonSize{140, 80};
+constexpr Vec2 kButtonSize{140, 44};
 
 }  // namespace
 

@@ -10,9 +10,9 @@
 
 namespace tritile {
 
-// The row of debug buttons a debug run shows at the bottom of the level:
-// next and previous level, win, coins, remove a layer, clear and go, each
-// handled by the panel's own LevelDebugPanel.
+// The row of debug buttons a debug run shows along the bottom edge of the
+// level, under the boosters: next and previous level, win, coins, remove a
+// layer, clear and go, each handled by the panel's own LevelDebugPanel.
 struct DebugPanel {
   engine::Handle<engine::GameObject> panel;
   engine::Handle<LevelDebugPanel> debugPanel;

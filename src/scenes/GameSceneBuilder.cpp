@@ -43,9 +43,10 @@ void BuildGameScene(engine::World& world) {
   auto& generator = managers.AddComponent<LevelGenerator>();
   auto& game = managers.AddComponent<GameManager>();
 
-  // The panels, back to front.
-  const TopBar top = BuildTopBar(kit, canvas, debug);
+  // The panels, back to front. The layers fly in from above the screen and
+  // pass behind the top bar.
   const Board board = BuildBoard(kit, canvas);
+  const TopBar top = BuildTopBar(kit, canvas, debug);
   const SlotBar slotBar = BuildSlotBar(kit, canvas);
   const Combo combo = BuildCombo(kit, canvas);
   // The special tiles' effects start from the slot bar's groups.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "home/HomeManager.h"
@@ -59,6 +62,35 @@ TEST_F(HomeSceneTest, StartButtonPlaysTheHighestLevelAndDropsAlbumMarks) {
   EXPECT_EQ(world.activeSceneName(), "GameScene");
   EXPECT_EQ(save().GetInt(keys::CurrentLevel), 12);
   EXPECT_EQ(save().GetInt(keys::AlbumNewTagBgID), 0);
+}
+
+// The window draws the scene right after the frame in which it loads,
+// before any of its components has started: the counters must already read
+// the save then, on a first start as on a later one.
+TEST_F(HomeSceneTest, CountersShowTheSavedValuesFromTheFirstDrawnFrame) {
+  struct Case {
+    const char* what;
+    std::optional<int> coins;
+    std::optional<int> paws;
+    const char* coinText;
+    const char* pawText;
+  };
+  const Case cases[] = {
+      {"first start", std::nullopt, std::nullopt, "100", "2"},
+      {"a later visit", 345, 7, "345", "7"},
+  };
+  for (const Case& c : cases) {
+    save().DeleteAll();
+    if (c.coins) save().SetInt(keys::Coins, *c.coins);
+    if (c.paws) save().SetInt(keys::PawCoinCount, *c.paws);
+    world.LoadScene("HomeScene");
+    Frames(1);
+    ASSERT_EQ(world.activeSceneName(), "HomeScene");
+    EXPECT_EQ(world.Find("Canvas/CoinCounter/Count")->GetComponent<engine::Text>()->text(), c.coinText)
+        << c.what;
+    EXPECT_EQ(world.Find("Canvas/PawCoinCounter/Count")->GetComponent<engine::Text>()->text(), c.pawText)
+        << c.what;
+  }
 }
 
 TEST_F(HomeSceneTest, DailyRoutineRunsOncePerLocalDayAndResetsTheChallengeRoad) {

@@ -78,10 +78,15 @@ int GameWindow::Run(const LaunchOptions& options) {
   bool running = true;
   bool screenshot = false;
   while (running) {
+    // Presses are read against the size the window has now, and again
+    // after every size change among this frame's events.
     platform::PointerEvents::Geometry geometry = window->geometry();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) running = false;
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        geometry = window->geometry();
+      }
       if (event.type == SDL_KEYDOWN && !event.key.repeat) {
         SDL_Keycode key = event.key.keysym.sym;
         if (key == SDLK_F11) window->ToggleFullScreen();

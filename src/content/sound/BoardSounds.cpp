@@ -25,6 +25,23 @@ Signal BoardSounds::TileTap() {
   return s;
 }
 
+Signal BoardSounds::CoveredTileTap() {
+  Signal s(1, 0.12);
+  Tone body;
+  body.length = 0.07;
+  body.hz = 340.0;
+  body.endHz = 250.0;
+  body.amp = 0.6f;
+  body.attack = 0.002;
+  body.decay = 0.02;
+  body.release = 0.03;
+  body.wave = Tone::Wave::Sine;
+  body.RenderInto(s);
+  // The knock of wood, kept low so it does not click like a pick.
+  Voices::Hiss(s, 0.0, 0.025, 0.2f, Mode::LowPass, 900.0f, 0.0f, 0.008, 37);
+  return s;
+}
+
 Signal BoardSounds::Crush() {
   Signal s(1, 0.35);
   Voices::Hiss(s, 0.0, 0.28, 0.8f, Mode::LowPass, 3000.0f, 500.0f, 0.07, 32);

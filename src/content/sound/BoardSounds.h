@@ -9,6 +9,8 @@ namespace tritile::content {
 class BoardSounds {
  public:
   static Signal TileTap();
+  // A tap on a covered tile: a low wooden knock, duller than TileTap.
+  static Signal CoveredTileTap();
   static Signal Crush();
   static Signal Undo();
   static Signal Hint();

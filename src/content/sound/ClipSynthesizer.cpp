@@ -32,6 +32,7 @@ constexpr std::array kRecipes = {
     Recipe{"Sfx/shuffle", BoardSounds::Shuffle, kEffect, false},
     Recipe{"Sfx/button_click", InterfaceSounds::ButtonClick, kSoftEffect, false},
     Recipe{"Sfx/tile_on_click", BoardSounds::TileTap, kSoftEffect, false},
+    Recipe{"Sfx/tile_covered", BoardSounds::CoveredTileTap, kSoftEffect, false},
     Recipe{"Sfx/coin_spend", RewardSounds::Coin, kEffect, false},
     Recipe{"Sfx/tile_crush", BoardSounds::Crush, kEffect, false},
     Recipe{"Sfx/level_pagination_clicked", InterfaceSounds::PageTurn, kSoftEffect, false},

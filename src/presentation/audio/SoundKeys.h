@@ -16,6 +16,8 @@ inline constexpr EffectSound hint{"hint", "hintClip", "Sfx/hint"};
 inline constexpr EffectSound shuffle{"shuffle", "shuffleClip", "Sfx/shuffle"};
 inline constexpr EffectSound button{"button", "buttonClickClip", "Sfx/button_click"};
 inline constexpr EffectSound clickTile{"clickTile", "clickTileClip", "Sfx/tile_on_click"};
+// A tap on a tile that another tile covers: soft and dull, a "not this one".
+inline constexpr EffectSound coveredTile{"coveredTile", "coveredTileClip", "Sfx/tile_covered"};
 inline constexpr EffectSound coin{"coin", "coinSpendClip", "Sfx/coin_spend"};
 // The one crush of three, in every mode.
 inline constexpr EffectSound crush{"crush", "crushClip", "Sfx/tile_crush"};
@@ -77,6 +79,7 @@ inline constexpr auto effects = std::to_array<SoundClip>({
     shuffle,
     button,
     clickTile,
+    coveredTile,
     coin,
     crush,
     levelPagination,

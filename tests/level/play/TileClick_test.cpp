@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/physics/BoxTrigger2D.h"
 #include "engine/physics/TriggerSystem.h"
@@ -110,6 +111,46 @@ TEST_F(Covering, ACoveredTileInTheBarOrOnItsWayIsMarkedButKeepsItsColour) {
   low->OnTriggerEnter2D(*right->gameObject().GetComponent<engine::BoxTrigger2D>());
   EXPECT_TRUE(low->isDisabled);
   EXPECT_EQ(FaceColour(*low), low->enableColor);
+}
+
+// A covered tile cannot be picked, but the tap is answered: the face shakes
+// and a dull knock sounds. Nothing else moves or changes, and the face ends
+// exactly where it was.
+TEST_F(Covering, ATapOnACoveredTileShakesItsFaceAndKnocksButChangesNothing) {
+  ASSERT_TRUE(covered->isDisabled);
+  std::vector<engine::Vec2> placesBefore;
+  for (TileClick* tile : play.Tiles()) placesBefore.push_back(tile->gameObject().position());
+  const engine::Vec2 faceRest = covered->Face()->localPosition();
+  const std::size_t soundsBefore = play.services.effects.oneShots().size();
+
+  // Its visible edge is pressed; its centre lies under the covering tiles.
+  covered->Tap();
+  const auto& sounds = play.services.effects.oneShots();
+  ASSERT_EQ(sounds.size(), soundsBefore + 1);
+  EXPECT_EQ(sounds.back(), "Sfx/tile_covered");
+
+  bool shook = false;
+  play.StepUntil([&] {
+    shook = shook || covered->Face()->localPosition() != faceRest;
+    return false;
+  }, 1.0);
+  EXPECT_TRUE(shook);
+  EXPECT_EQ(covered->Face()->localPosition(), faceRest);
+  EXPECT_EQ(covered->currentState, TileState::origin);
+  EXPECT_TRUE(covered->isDisabled);
+  EXPECT_EQ(FaceColour(*covered), covered->disableColor);
+  EXPECT_EQ(play.game().gameState, GameState::loaded) << "a refused tap does not start play";
+  EXPECT_EQ(play.hand().TileCountInBar(), 0);
+  EXPECT_TRUE(play.hand().ableToClickTile);
+  EXPECT_EQ(sounds.size(), soundsBefore + 1);
+  std::vector<engine::Vec2> placesAfter;
+  for (TileClick* tile : play.Tiles()) placesAfter.push_back(tile->gameObject().position());
+  EXPECT_EQ(placesAfter, placesBefore);
+
+  // A free tile is picked as before, with its own sound.
+  play.Press(*left);
+  EXPECT_NE(left->currentState, TileState::origin);
+  EXPECT_EQ(sounds.back(), "Sfx/tile_on_click");
 }
 
 TEST(CoveringOnOneLayer, OverlappingTilesOfOneLayerNeverGreyEachOther) {

@@ -30,6 +30,7 @@ constexpr KeyAndClip<EffectSound> kEffects[] = {
     {&sounds::shuffle, "shuffle", "Sfx/shuffle"},
     {&sounds::button, "button", "Sfx/button_click"},
     {&sounds::clickTile, "clickTile", "Sfx/tile_on_click"},
+    {&sounds::coveredTile, "coveredTile", "Sfx/tile_covered"},
     {&sounds::coin, "coin", "Sfx/coin_spend"},
     {&sounds::crush, "crush", "Sfx/tile_crush"},
     {&sounds::levelPagination, "levelPagination", "Sfx/level_pagination_clicked"},
