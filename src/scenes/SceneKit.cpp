@@ -31,6 +31,11 @@ engine::Text& SceneKit::Text(const std::string& name, engine::GameObject& parent
   return label;
 }
 
+engine::Image& SceneKit::Plate(const std::string& name, engine::GameObject& parent, engine::Vec2 at,
+                               engine::Vec2 size) {
+  return Image(name, parent, "ui/plate", at, size);
+}
+
 engine::Button& SceneKit::Button(const std::string& name, engine::GameObject& parent,
                                  std::string sprite, const std::string& label, engine::Vec2 at,
                                  engine::Vec2 size, std::function<void()> onClick) {

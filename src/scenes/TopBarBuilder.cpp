@@ -10,7 +10,8 @@ using engine::Vec2;
 constexpr Vec2 kBarAt{0, 850};
 constexpr Vec2 kBarSize{1080, 220};
 constexpr Vec2 kCaptionAt{0, 30};
-constexpr Vec2 kCaptionSize{600, 80};
+constexpr Vec2 kCaptionPlateSize{380, 88};
+constexpr Vec2 kCaptionSize{330, 76};
 constexpr float kCaptionFont = 52;
 constexpr Vec2 kTileTypesAt{0, -20};
 constexpr Vec2 kTileTypesSize{600, 40};
@@ -30,12 +31,17 @@ constexpr float kTimerSeconds = 300;
 constexpr float kStarSeconds[3] = {60, 150, 240};
 constexpr Vec2 kStarSize{56, 56};
 
+engine::Text& RoundButtonLabel(engine::Button& button) {
+  return *button.gameObject().FindChild("Label")->GetComponent<engine::Text>();
+}
+
 }  // namespace
 
 TopBar BuildTopBar(SceneKit& kit, engine::GameObject& canvas, bool debug) {
   TopBar made;
   engine::GameObject& top = kit.Object("TopBar", canvas, kBarAt, kBarSize);
   made.bar = top;
+  kit.Plate("CaptionPlate", top, kCaptionAt, kCaptionPlateSize);
   made.caption = kit.Text("LevelCaption", top, "Level", kCaptionAt, kCaptionSize, kCaptionFont);
   engine::Text& tileTypes =
       kit.Text("TileTypesCaption", top, "", kTileTypesAt, kTileTypesSize, kTileTypesFont);
@@ -43,6 +49,7 @@ TopBar BuildTopBar(SceneKit& kit, engine::GameObject& canvas, bool debug) {
   made.tileTypesCaption = tileTypes;
   made.settingsButton =
       kit.Button("SettingsButton", top, "ui/buttonRound", "II", kSettingsButtonAt, kRoundButtonSize, {});
+  RoundButtonLabel(*made.settingsButton).SetColor(SceneKit::kBlueButtonInk);
 
   engine::GameObject& timerObject = kit.Object("StarTimer", top, kTimerAt, kTimerSize);
   auto& timer = timerObject.AddComponent<Timer>();
@@ -58,6 +65,7 @@ TopBar BuildTopBar(SceneKit& kit, engine::GameObject& canvas, bool debug) {
   made.timer = timer;
 
   made.shopButton = kit.Button("ShopButton", top, "ui/buttonRound", "+", kShopButtonAt, kRoundButtonSize, {});
+  RoundButtonLabel(*made.shopButton).SetColor(SceneKit::kBlueButtonInk);
   return made;
 }
 
