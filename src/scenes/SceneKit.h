@@ -22,10 +22,10 @@ class SceneKit {
  public:
   // Texts on the cream panels are written in a warm dark brown.
   static constexpr engine::Color kPanelInk{0.35f, 0.22f, 0.14f, 1.0f};
-  // Texts on the glossy green and blue buttons: a deep shade of the button,
-  // since white on their light bodies is hard to read.
+  // Texts on the glossy buttons are written in a deep shade of the button:
+  // white is hard to read on their light bodies.
   static constexpr engine::Color kGreenButtonInk{0.09f, 0.27f, 0.05f, 1.0f};
-  static constexpr engine::Color kBlueButtonInk{0.05f, 0.17f, 0.33f, 1.0f};
+  static engine::Color ButtonInk(const std::string& sprite);
 
   explicit SceneKit(engine::World& world) : world_(world) {}
 

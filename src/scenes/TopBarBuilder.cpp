@@ -31,10 +31,6 @@ constexpr float kTimerSeconds = 300;
 constexpr float kStarSeconds[3] = {60, 150, 240};
 constexpr Vec2 kStarSize{56, 56};
 
-engine::Text& RoundButtonLabel(engine::Button& button) {
-  return *button.gameObject().FindChild("Label")->GetComponent<engine::Text>();
-}
-
 }  // namespace
 
 TopBar BuildTopBar(SceneKit& kit, engine::GameObject& canvas, bool debug) {
@@ -49,7 +45,6 @@ TopBar BuildTopBar(SceneKit& kit, engine::GameObject& canvas, bool debug) {
   made.tileTypesCaption = tileTypes;
   made.settingsButton =
       kit.Button("SettingsButton", top, "ui/buttonRound", "II", kSettingsButtonAt, kRoundButtonSize, {});
-  RoundButtonLabel(*made.settingsButton).SetColor(SceneKit::kBlueButtonInk);
 
   engine::GameObject& timerObject = kit.Object("StarTimer", top, kTimerAt, kTimerSize);
   auto& timer = timerObject.AddComponent<Timer>();
@@ -65,7 +60,6 @@ TopBar BuildTopBar(SceneKit& kit, engine::GameObject& canvas, bool debug) {
   made.timer = timer;
 
   made.shopButton = kit.Button("ShopButton", top, "ui/buttonRound", "+", kShopButtonAt, kRoundButtonSize, {});
-  RoundButtonLabel(*made.shopButton).SetColor(SceneKit::kBlueButtonInk);
   return made;
 }
 

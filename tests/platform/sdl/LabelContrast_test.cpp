@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ namespace {
 
 // A main label of the game and what must happen before it shows.
 struct Label {
-  const char* path;
+  std::string path;  // empty: no label of its own, only the texts it shows
   std::function<void(engine::World&)> show;
 };
 
@@ -29,6 +30,8 @@ struct Screen {
   const char* name;
   std::optional<int> level;  // none: the home scene
   std::vector<Label> labels;
+  // Whose texts are measured: an open popup dims and covers the rest.
+  std::string within = "Canvas";
 };
 
 void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.name; }
@@ -51,7 +54,14 @@ std::vector<Label> LevelLabels() {
            [](engine::World& w) { SpecialButtons::SetBoostersByState(Boosters(w).hintObjs, BoosterState::useCoin); }}};
 }
 
-// Home, and levels of different backgrounds: a pale sky, a sunset, a dark one.
+// A popup of the level scene, opened over level 1 as it lies.
+Screen Popup(const char* name) {
+  const std::string path = std::string("Canvas/") + name;
+  return {name, 1, {{"", [path](engine::World& w) { w.Find(path)->SetActive(true); }}}, path};
+}
+
+// Home, levels of different backgrounds (a pale sky, a sunset), and the
+// level's popups with their buttons.
 std::vector<Screen> MainScreens() {
   auto noStep = [](engine::World&) {};
   return {
@@ -73,6 +83,11 @@ std::vector<Screen> MainScreens() {
       {"level1", 1, LevelLabels()},
       {"level5", 5, LevelLabels()},
       {"level10", 10, LevelLabels()},
+      Popup("WinPanel"),
+      Popup("LosePanel"),
+      Popup("SettingsPopup"),
+      Popup("ShopPopup"),
+      Popup("BoosterPopup"),
   };
 }
 
@@ -126,9 +141,9 @@ Reading Read(const SDL_Surface& shot, const engine::Text& text) {
 
 using LabelContrastTest = tests::OffscreenSdlSuite<Screen>;
 
-// Every main label reads against what lies behind it: 4.5:1, or 3:1 for
-// large text (48 canvas units and up).
-TEST_P(LabelContrastTest, MainLabelsStandOutFromWhatIsBehindThem) {
+// Every text on the screen, the main labels among them, reads against what
+// lies behind it: 4.5:1, or 3:1 for large text (48 canvas units and up).
+TEST_P(LabelContrastTest, TextsStandOutFromWhatIsBehindThem) {
   LaunchOptions options;
   options.lang = "en";
   options.seed = 7;
@@ -139,23 +154,28 @@ TEST_P(LabelContrastTest, MainLabelsStandOutFromWhatIsBehindThem) {
   session->Run();
   for (const Label& label : GetParam().labels) label.show(session->world());
   session->Draw();
-  SDL_Surface* shot = session->canvas().Capture();
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(session->canvas().Capture(), SDL_FreeSurface);
   ASSERT_NE(shot, nullptr);
 
   for (const Label& label : GetParam().labels) {
+    if (label.path.empty()) continue;
     engine::GameObject* object = session->world().Find(label.path);
     ASSERT_NE(object, nullptr) << label.path;
-    const engine::Text* text = object->GetComponent<engine::Text>();
-    ASSERT_NE(text, nullptr) << label.path;
-    ASSERT_TRUE(object->activeInHierarchy()) << label.path;
+    ASSERT_NE(object->GetComponent<engine::Text>(), nullptr) << label.path;
+    ASSERT_TRUE(object->activeInHierarchy()) << label.path << " is not shown";
+  }
+  // The main labels above, and every other text on the screen with them.
+  session->world().ForEachInDrawOrder([&](engine::GameObject& object) {
+    const auto* text = object.GetComponent<engine::Text>();
+    if (!text || !text->enabled() || text->VisibleAlpha() <= 0 || text->PlainText().empty()) return;
+    if (!object.Path().starts_with(GetParam().within)) return;
     const Reading reading = Read(*shot, *text);
     const double needed = text->fontSize() >= 48 ? 3.0 : 4.5;
-    std::printf("contrast %-45s \"%s\" %.2f:1 (needs %.1f:1)\n", label.path, text->PlainText().c_str(), reading.ratio,
-                needed);
-    EXPECT_GE(reading.inkPixels, 20) << label.path << ": its text is not to be seen";
-    EXPECT_GE(reading.ratio, needed) << label.path << " \"" << text->PlainText() << "\"";
-  }
-  SDL_FreeSurface(shot);
+    std::printf("contrast %-45s \"%s\" %.2f:1 (needs %.1f:1)\n", object.Path().c_str(), text->PlainText().c_str(),
+                reading.ratio, needed);
+    EXPECT_GE(reading.inkPixels, 20) << object.Path() << ": its text is not to be seen";
+    EXPECT_GE(reading.ratio, needed) << object.Path() << " \"" << text->PlainText() << "\"";
+  });
 }
 
 std::string Name(const ::testing::TestParamInfo<Screen>& screen) { return screen.param.name; }
