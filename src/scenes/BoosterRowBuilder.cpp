@@ -22,11 +22,15 @@ constexpr float kCountFont = 34;
 constexpr Vec2 kExtraSize{40, 40};
 constexpr float kUnlimitedFont = 40;
 constexpr Vec2 kLockSize{80, 80};
-constexpr Vec2 kPriceAt{0, -62};
-constexpr Vec2 kPriceSize{120, 44};
-constexpr Vec2 kAmountAt{14, 0};
-constexpr Vec2 kAmountSize{80, 44};
-constexpr float kAmountFont = 30;
+// The coin price hangs below the button, so it never hides the booster's
+// picture: a tag with the coin beside the number.
+constexpr Vec2 kPriceAt{0, -104};
+constexpr Vec2 kPriceSize{136, 54};
+constexpr Vec2 kPriceCoinAt{-38, 0};
+constexpr Vec2 kPriceCoinSize{42, 42};
+constexpr Vec2 kAmountAt{20, 0};
+constexpr Vec2 kAmountSize{68, 42};
+constexpr float kAmountFont = 32;
 
 // One booster button and its eight elements, in the order SpecialButtons
 // indexes them: the button, badge, stock number, extra mark, "unlimited"
@@ -39,14 +43,16 @@ SpecialButtons::Elements BoosterButton(SceneKit& kit, GameObject& row, const std
   GameObject& o = button.gameObject();
   e[0] = o;
   e[5] = kit.Image("BadgeFrame", o, "ui/badge", kCorner, kBadgeFrameSize).gameObject();
-  e[1] = kit.Image("Badge", o, "ui/badge", kCorner, kBadgeSize).gameObject();
+  e[1] = kit.Image("Badge", o, "ui/countBadge", kCorner, kBadgeSize).gameObject();
   e[2] = kit.Text("Count", o, "0", kCorner, kBadgeSize, kCountFont).gameObject();
   e[3] = kit.Image("Extra", o, "ui/plus", kCorner, kExtraSize).gameObject();
   e[4] = kit.Text("Unlimited", o, "\u221E", kCorner, kBadgeSize, kUnlimitedFont).gameObject();
   e[6] = kit.Image("Lock", o, "ui/lock", {0, 0}, kLockSize).gameObject();
-  GameObject& price = kit.Image("CoinPrice", o, "ui/coin", kPriceAt, kPriceSize).gameObject();
+  GameObject& price = kit.Image("CoinPrice", o, "ui/priceTag", kPriceAt, kPriceSize).gameObject();
+  kit.Image("Coin", price, "ui/coin", kPriceCoinAt, kPriceCoinSize);
   kit.Text("Amount", price, std::to_string(BoosterTuning::boostByCoinAmount), kAmountAt, kAmountSize,
-           kAmountFont);
+           kAmountFont)
+      .SetColor(SceneKit::kPanelInk);
   e[7] = price;
   return e;
 }

@@ -19,6 +19,7 @@ constexpr float kCountFont = 48;
 engine::Text& Counter(SceneKit& kit, engine::GameObject& canvas, const std::string& name,
                       const std::string& icon, Vec2 at) {
   engine::GameObject& counter = kit.Object(name, canvas, at, kCounterSize);
+  kit.Plate("Plate", counter, {0, 0}, kCounterSize);
   kit.Image("Icon", counter, icon, kIconAt, kIconSize);
   return kit.Text("Count", counter, "0", kCountAt, kCountSize, kCountFont, engine::TextAlignment::MiddleLeft);
 }

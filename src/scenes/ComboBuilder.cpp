@@ -14,6 +14,8 @@ using engine::Vec2;
 
 constexpr Vec2 kAt{SlotBar::kAt.x, SlotBar::kAt.y + 150};
 constexpr Vec2 kSize{400, 80};
+constexpr Vec2 kPlateSize{230, 96};
+constexpr Vec2 kTextSize{200, 80};
 constexpr float kFont = 64;
 
 std::shared_ptr<const engine::AnimatorController> ComboController() {
@@ -51,7 +53,8 @@ std::shared_ptr<const engine::AnimatorController> ComboController() {
 
 Combo BuildCombo(SceneKit& kit, engine::GameObject& canvas) {
   engine::GameObject& combo = kit.Object("Combo", canvas, kAt, kSize);
-  kit.Text("ComboText", combo, "x2", {0, 0}, kSize, kFont);
+  kit.Plate("Plate", combo, {0, 0}, kPlateSize);
+  kit.Text("ComboText", combo, "x2", {0, 0}, kTextSize, kFont);
   auto& animator = combo.AddComponent<engine::Animator>(ComboController());
   auto& end = combo.AddComponent<ComboEndAnim>();
   return {combo, animator, end};

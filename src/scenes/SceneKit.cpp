@@ -31,12 +31,25 @@ engine::Text& SceneKit::Text(const std::string& name, engine::GameObject& parent
   return label;
 }
 
+engine::Color SceneKit::ButtonInk(const std::string& sprite) {
+  if (sprite == "ui/buttonGreen") return kGreenButtonInk;
+  if (sprite == "ui/buttonRound") return {0.05f, 0.17f, 0.33f, 1.0f};
+  if (sprite == "ui/buttonSmall") return {0.13f, 0.07f, 0.28f, 1.0f};
+  if (sprite == "ui/button") return {0.30f, 0.15f, 0.03f, 1.0f};
+  return engine::Color::White();
+}
+
+engine::Image& SceneKit::Plate(const std::string& name, engine::GameObject& parent, engine::Vec2 at,
+                               engine::Vec2 size) {
+  return Image(name, parent, "ui/plate", at, size);
+}
+
 engine::Button& SceneKit::Button(const std::string& name, engine::GameObject& parent,
                                  std::string sprite, const std::string& label, engine::Vec2 at,
                                  engine::Vec2 size, std::function<void()> onClick) {
   engine::Image& image = Image(name, parent, std::move(sprite), at, size, true);
   engine::GameObject& object = image.gameObject();
-  if (!label.empty()) Text("Label", object, label, {0, 0}, size, size.y * 0.4f);
+  if (!label.empty()) Text("Label", object, label, {0, 0}, size, size.y * 0.4f).SetColor(ButtonInk(image.sprite()));
   auto& button = object.AddComponent<engine::Button>();
   if (onClick) button.AddListener(std::move(onClick));
   return button;

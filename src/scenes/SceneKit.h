@@ -22,6 +22,10 @@ class SceneKit {
  public:
   // Texts on the cream panels are written in a warm dark brown.
   static constexpr engine::Color kPanelInk{0.35f, 0.22f, 0.14f, 1.0f};
+  // Texts on the glossy buttons are written in a deep shade of the button:
+  // white is hard to read on their light bodies.
+  static constexpr engine::Color kGreenButtonInk{0.09f, 0.27f, 0.05f, 1.0f};
+  static engine::Color ButtonInk(const std::string& sprite);
 
   explicit SceneKit(engine::World& world) : world_(world) {}
 
@@ -32,6 +36,10 @@ class SceneKit {
   engine::Text& Text(const std::string& name, engine::GameObject& parent, std::string text,
                      engine::Vec2 at, engine::Vec2 size, float fontSize,
                      engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
+  // A dark plate under a light label or counter that lies on the scene's
+  // background: without it the text would be lost on a pale sky or the sun.
+  engine::Image& Plate(const std::string& name, engine::GameObject& parent, engine::Vec2 at,
+                       engine::Vec2 size);
   // A button: an image that takes presses, a label, and the handler.
   engine::Button& Button(const std::string& name, engine::GameObject& parent, std::string sprite,
                          const std::string& label, engine::Vec2 at, engine::Vec2 size,

@@ -30,10 +30,12 @@ StartButton BuildStartButton(SceneKit& kit, engine::GameObject& canvas, engine::
   made.image = button.GetComponent<engine::Image>();
 
   engine::GameObject& normal = kit.Object("Normal", button, {0, 0}, kSize);
-  kit.Localize(kit.Text("Label", normal, "Start", {0, 0}, kNormalLabelSize, kNormalLabelFont), LabelKeys::start);
+  kit.Localize(kit.Text("Label", normal, "Start", {0, 0}, kNormalLabelSize, kNormalLabelFont), LabelKeys::start)
+      .SetColor(SceneKit::kGreenButtonInk);
   made.normal = normal;
 
   engine::GameObject& hard = kit.Object("Hard", button, {0, 0}, kSize);
+  // The hard looks are deep red and purple buttons: white reads on them.
   kit.Text("Label", hard, "Start", kBadgedLabelAt, kBadgedLabelSize, kBadgedLabelFont);
   kit.Localize(kit.Text("Badge", hard, "Hard", kBadgeAt, kHardBadgeSize, kBadgeFont), LabelKeys::hard);
   hard.SetActive(false);

@@ -10,7 +10,8 @@ using engine::Vec2;
 constexpr Vec2 kBarAt{0, 850};
 constexpr Vec2 kBarSize{1080, 220};
 constexpr Vec2 kCaptionAt{0, 30};
-constexpr Vec2 kCaptionSize{600, 80};
+constexpr Vec2 kCaptionPlateSize{380, 88};
+constexpr Vec2 kCaptionSize{330, 76};
 constexpr float kCaptionFont = 52;
 constexpr Vec2 kTileTypesAt{0, -20};
 constexpr Vec2 kTileTypesSize{600, 40};
@@ -36,6 +37,7 @@ TopBar BuildTopBar(SceneKit& kit, engine::GameObject& canvas, bool debug) {
   TopBar made;
   engine::GameObject& top = kit.Object("TopBar", canvas, kBarAt, kBarSize);
   made.bar = top;
+  kit.Plate("CaptionPlate", top, kCaptionAt, kCaptionPlateSize);
   made.caption = kit.Text("LevelCaption", top, "Level", kCaptionAt, kCaptionSize, kCaptionFont);
   engine::Text& tileTypes =
       kit.Text("TileTypesCaption", top, "", kTileTypesAt, kTileTypesSize, kTileTypesFont);

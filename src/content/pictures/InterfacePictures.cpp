@@ -178,6 +178,37 @@ void Badge(Canvas& canvas) {
   Look::Gloss(canvas, inner, 0.4f);
 }
 
+// The stock badge for a white number: the same round badge in a deeper
+// red, so that small digits stand out from it.
+void CountBadge(Canvas& canvas) {
+  const float s = Short(canvas);
+  const Shape dot = Shapes::Circle({canvas.Centre().x, canvas.Centre().y - s * 0.02f}, s * 0.42f);
+  canvas.Shadow(dot, {0, s * 0.04f}, s * 0.04f, Look::kShadow);
+  canvas.Fill(dot, Look::kWhite);
+  canvas.Fill(dot.Grown(-s * 0.07f),
+              Paint::Linear({0, 0}, {0, canvas.Height()}, Ink::Hex(0xB8231E), Ink::Hex(0x8E1414)));
+}
+
+// A dark plate under a light caption or counter, so that it reads on any
+// sky, sun or meadow behind it.
+void Plate(Canvas& canvas) {
+  const float h = canvas.Height();
+  const Shape plate = Pill(canvas, h * 0.06f);
+  canvas.Shadow(plate, {0, h * 0.04f}, h * 0.04f, Look::kShadow);
+  canvas.Fill(plate, Ink::Hex(0x3E2616, 0.92f));
+  canvas.Stroke(plate.Grown(-h * 0.03f), h * 0.04f, Ink::Hex(0xFFE4B8, 0.6f));
+}
+
+// A cream tag under a dark price, like the panels' labels.
+void PriceTag(Canvas& canvas) {
+  const float h = canvas.Height();
+  const Shape tag = Pill(canvas, h * 0.06f);
+  canvas.Shadow(tag, {0, h * 0.05f}, h * 0.05f, Look::kShadow);
+  canvas.Fill(tag, Ink::Hex(0xB07842));
+  canvas.Fill(Pill(canvas, h * 0.14f),
+              Paint::Linear({0, 0}, {0, h}, Ink::Hex(0xFFFBF0), Ink::Hex(0xFCEBCC)));
+}
+
 void SliderBack(Canvas& canvas) {
   const float h = canvas.Height();
   const Shape bar = Pill(canvas, h * 0.1f);
@@ -209,6 +240,9 @@ std::vector<PictureEntry> InterfacePictures::Entries() {
       {"ui/panel", Panel},
       {"ui/button", [](Canvas& c) { Button(c, Ink::Hex(0xFFA63A), false); }},
       {"ui/buttonGreen", [](Canvas& c) { Button(c, Ink::Hex(0x6DCB4A), false); }},
+      // The start button of a hard and of a super hard level.
+      {"ui/buttonRed", [](Canvas& c) { Button(c, Ink::Hex(0xC8362C), false); }},
+      {"ui/buttonPurple", [](Canvas& c) { Button(c, Ink::Hex(0x7A45C8), false); }},
       {"ui/buttonRound", [](Canvas& c) { Button(c, Ink::Hex(0x52A8F0), true); }},
       {"ui/buttonSmall", [](Canvas& c) { Button(c, Ink::Hex(0x9A86E8), false); }},
       {"ui/barBack", BarBack},
@@ -222,6 +256,9 @@ std::vector<PictureEntry> InterfacePictures::Entries() {
       {"ui/pawCoin", [](Canvas& c) { CoinFace::Paint(c, CoinFace::Mark::Paw); }},
       {"ui/lock", Lock},
       {"ui/badge", Badge},
+      {"ui/countBadge", CountBadge},
+      {"ui/plate", Plate},
+      {"ui/priceTag", PriceTag},
       {"ui/sliderBack", SliderBack},
       {"ui/sliderFill", [](Canvas& c) { BarFill(c, Ink::Hex(0xFFA63A)); }},
       {"ui/sliderKnob", SliderKnob},
