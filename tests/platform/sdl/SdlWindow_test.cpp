@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <gtest/gtest.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/sdl/SdlSession.h"
 
@@ -18,6 +21,11 @@ class SdlWindowTest : public ::testing::Test {
 
   void SetUp() override {
     std::string error;
+#ifdef __SANITIZE_ADDRESS__
+    // The offscreen driver loads the system's EGL stack for a real window,
+    // which keeps what it allocates until the process ends.
+    __lsan::ScopedDisabler systemLibrariesKeepTheirMemory;
+#endif
     window = SdlWindow::Open("Tritile", error);
     ASSERT_NE(window, nullptr) << error;
     Pump();
