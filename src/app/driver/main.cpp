@@ -31,6 +31,11 @@ int main(int argc, char** argv) {
     if ((arg == "--data-dir" || arg == "--seed") && i + 1 < argc) {
       std::string value = argv[++i];
       if (arg == "--data-dir") {
+        // An empty name would put the save into whatever folder we run in.
+        if (value.empty()) {
+          std::fprintf(stderr, "tritile-drive: --data-dir needs a folder name\n");
+          return 2;
+        }
         options.dataDir = value;
       } else {
         try {
