@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kHeight = 170;
 constexpr float kFontSize = 26;
-constexpr engine::Color kPlate{0.55f, 0.12f, 0.10f, 0.92f};
+constexpr engine::Color kPlate{0.55f, 0.12f, 0.10f, 1.0f};
 constexpr engine::Color kInk{1, 1, 1, 1};
 
 }  // namespace
