@@ -100,13 +100,20 @@ DriverSession::DriverSession(const Options& options)
 }
 
 DriverSession::~DriverSession() {
+  SaveLastProgress();
+}
+
+bool DriverSession::SaveLastProgress() {
   // The world's components may still write on their way out.
   world_.reset();
-  if (!persistentStore_) return;
+  if (!persistentStore_) return true;
   persistentStore_->Commit();
-  if (auto failure = persistentStore_->CommitFailure()) {
+  const std::optional<std::string> failure = persistentStore_->CommitFailure();
+  if (failure) {
     std::fprintf(stderr, "tritile-drive: the last progress could not be saved (%s)\n", failure->c_str());
   }
+  persistentStore_.reset();
+  return !failure;
 }
 
 std::optional<std::string> DriverSession::TakeWarning() {

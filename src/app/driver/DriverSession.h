@@ -40,6 +40,9 @@ class DriverSession {
   explicit DriverSession(const Options& options);
   ~DriverSession();
 
+  // Ends the game and commits what is still waiting; false (and a line on
+  // stderr) when that progress is lost. No command may run after it.
+  bool SaveLastProgress();
   // Runs one command line and returns its answer (no line break).
   std::string Execute(std::string_view line);
   bool finished() const { return finished_; }
