@@ -1,5 +1,7 @@
 // Drives the real executable through a pipe, as a bug report would.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -11,9 +13,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sqlite3.h>
-#include <sys/wait.h>
-
 #include "platform/sqlite/SaveFileHelpers.h"
 #include "support/TempFolder.h"
 
@@ -21,7 +20,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::vector<Json> RunDriver(const std::string& args, const std::string& input, int* exitCode = nullptr) {
+std::vector<Json> RunDriver(const std::string& args, const std::string& input,
+                            int* exitCode = nullptr) {
   const tests::TempFolder folder;
   const auto script = folder.path() / "input.txt";
   std::ofstream(script) << input;

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/driver/DriverSession.h"
@@ -148,19 +146,25 @@ TEST_F(DriverSaveFileTest, ASaveThatCannotBeWrittenIsToldOnceUntilSavingWorksAga
   EXPECT_NE(failed["warning"].get<std::string>().find("could not be saved"), std::string::npos);
   EXPECT_FALSE(Run("frames 1").contains("warning")) << "told once";
   EXPECT_EQ(LogLinesWith("could not be saved"), 1);
-  EXPECT_EQ(::tests::RawDatabase(SaveFile()).QueryText("SELECT value FROM entries WHERE name = 'HighestLevel'"), "50");
+  EXPECT_EQ(::tests::RawDatabase(SaveFile())
+                .QueryText("SELECT value FROM entries WHERE name = 'HighestLevel'"),
+            "50");
 
   other.reset();
   EXPECT_FALSE(Run("frames 1").contains("warning"));
   EXPECT_EQ(LogLinesWith("saved again"), 1);
-  EXPECT_EQ(::tests::RawDatabase(SaveFile()).QueryText("SELECT value FROM entries WHERE name = 'HighestLevel'"), "80");
+  EXPECT_EQ(::tests::RawDatabase(SaveFile())
+                .QueryText("SELECT value FROM entries WHERE name = 'HighestLevel'"),
+            "80");
 }
 
 TEST_F(DriverSaveFileTest, TheFirstAnswerTellsWhatHappenedToTheSaveFile) {
   Run("store set HighestLevel int 50");
   Run("quit");
   session.reset();
-  ASSERT_EQ(::tests::RawDatabase(SaveFile()).Execute("INSERT INTO entries VALUES ('Huge', 0, 9999999999)"), SQLITE_OK);
+  ASSERT_EQ(::tests::RawDatabase(SaveFile())
+                .Execute("INSERT INTO entries VALUES ('Huge', 0, 9999999999)"),
+            SQLITE_OK);
 
   Json first = Run("store get HighestLevel");
   EXPECT_EQ(first["value"], 50);

@@ -43,13 +43,15 @@ class SaveNoticeBannerTest : public ::testing::Test {
   }
   // The banner's text, or nothing when no banner is up.
   std::optional<std::string> Shown() const {
-    engine::GameObject* label = world.Find(std::string(SaveNoticeBanner::kObjectName) + "/Plate/Text");
+    engine::GameObject* label =
+        world.Find(std::string(SaveNoticeBanner::kObjectName) + "/Plate/Text");
     if (!label || !label->activeInHierarchy()) return std::nullopt;
     return label->GetComponent<engine::Text>()->text();
   }
 
   tests::TempFolder folder;
-  std::unique_ptr<platform::SqliteStore> store = platform::SqliteStore::Open(folder.path() / "save.db").store;
+  std::unique_ptr<platform::SqliteStore> store =
+      platform::SqliteStore::Open(folder.path() / "save.db").store;
   platform::HeadlessServices headless{1};
   ::tests::ErrorLineGuard errors{headless.log};
   engine::World world{[this] {
@@ -77,7 +79,8 @@ TEST_F(SaveNoticeBannerTest, FailingSavesShowABannerOverEverySceneUntilSavingWor
   other.reset();
   Frames(2);
   EXPECT_FALSE(Shown());
-  EXPECT_EQ(::tests::RawDatabase(folder.path() / "save.db").QueryText("SELECT value FROM entries WHERE name = 'Coins'"),
+  EXPECT_EQ(::tests::RawDatabase(folder.path() / "save.db")
+                .QueryText("SELECT value FROM entries WHERE name = 'Coins'"),
             "555");
 }
 

@@ -48,7 +48,8 @@ double ParseSeconds(const std::string& text) {
   double seconds = 0;
   if (plain) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(seconds)) return seconds;
+    if (ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(seconds))
+      return seconds;
   }
   throw std::invalid_argument("bad seconds: " + text);
 }
@@ -110,7 +111,8 @@ bool DriverSession::SaveLastProgress() {
   persistentStore_->Commit();
   const std::optional<std::string> failure = persistentStore_->CommitFailure();
   if (failure) {
-    std::fprintf(stderr, "tritile-drive: the last progress could not be saved (%s)\n", failure->c_str());
+    std::fprintf(stderr, "tritile-drive: the last progress could not be saved (%s)\n",
+                 failure->c_str());
   }
   persistentStore_.reset();
   return !failure;

@@ -23,7 +23,8 @@ SaveNoticeBanner::SaveNoticeBanner(std::optional<std::string> openingNotice, boo
 
 std::optional<std::string> SaveNoticeBanner::Notice(const engine::World& world) {
   if (const auto& failure = world.saveFailure()) {
-    if (!failureTold_) std::fprintf(stderr, "tritile: progress could not be saved (%s)\n", failure->c_str());
+    if (!failureTold_)
+      std::fprintf(stderr, "tritile: progress could not be saved (%s)\n", failure->c_str());
     failureTold_ = true;
     return "Your progress cannot be saved right now (" + *failure +
            "). The game keeps it and saves it as soon as it can.";
@@ -53,11 +54,13 @@ void SaveNoticeBanner::Show(engine::World& world, const std::string& text) {
     const engine::Vec2 size{engine::World::kCanvasWidth, kHeight};
     engine::Image& plate = kit.Image("Plate", canvas, "ui/backdrop", at, size);
     plate.SetColor(kPlate);
-    kit.Text("Text", plate.gameObject(), "", {0, 0}, {size.x - 40, size.y - 20}, kFontSize).SetColor(kInk);
+    kit.Text("Text", plate.gameObject(), "", {0, 0}, {size.x - 40, size.y - 20}, kFontSize)
+        .SetColor(kInk);
     plate_ = canvas;
   }
   auto* label = plate_->Find("Plate/Text");
-  if (auto* shown = label ? label->GetComponent<engine::Text>() : nullptr; shown && shown->text() != text) {
+  if (auto* shown = label ? label->GetComponent<engine::Text>() : nullptr;
+      shown && shown->text() != text) {
     shown->SetText(text);
   }
 }

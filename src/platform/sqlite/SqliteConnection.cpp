@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 
 #include <cctype>
-
 #include <string>
 #include <utility>
 

@@ -90,7 +90,8 @@ constexpr const char* kReadableRow =
 
 std::map<std::string, engine::StoredValue, std::less<>> LoadEntries(sqlite3* db) {
   std::map<std::string, engine::StoredValue, std::less<>> entries;
-  SqliteStatement select(db, std::string("SELECT name, kind, value FROM entries WHERE ") + kReadableRow);
+  SqliteStatement select(
+      db, std::string("SELECT name, kind, value FROM entries WHERE ") + kReadableRow);
   while (select.Step()) {
     std::string name = select.ColumnText(0);
     if (select.ColumnInt(1) == kIntKind) {
@@ -103,7 +104,8 @@ std::map<std::string, engine::StoredValue, std::less<>> LoadEntries(sqlite3* db)
 }
 
 std::int64_t CountUnreadableRows(sqlite3* db) {
-  SqliteStatement count(db, std::string("SELECT count(*) FROM entries WHERE NOT (") + kReadableRow + ")");
+  SqliteStatement count(
+      db, std::string("SELECT count(*) FROM entries WHERE NOT (") + kReadableRow + ")");
   return count.Step() ? count.ColumnInt(0) : 0;
 }
 

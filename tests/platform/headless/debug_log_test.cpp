@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
 #include "platform/headless/FileDebugLog.h"
 #include "platform/headless/MemoryDebugLog.h"
+#include "support/TempFolder.h"
 
 namespace tritile::platform {
 namespace {
@@ -18,7 +18,8 @@ using Lines = std::vector<std::string>;
 int OpenDescriptorOf(const std::filesystem::path& file) {
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
     std::error_code error;
-    if (std::filesystem::read_symlink(entry.path(), error) == file) return std::stoi(entry.path().filename());
+    if (std::filesystem::read_symlink(entry.path(), error) == file)
+      return std::stoi(entry.path().filename());
   }
   return -1;
 }
