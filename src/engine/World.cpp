@@ -170,7 +170,21 @@ void World::Step(float dt) {
   ProcessDestroys();
   LoadPendingScene();
   CompactComponents();
-  if (services_.store) services_.store->Commit();
+  CommitStore();
+}
+
+void World::CommitStore() {
+  if (!services_.store) return;
+  services_.store->Commit();
+  std::optional<std::string> failure = services_.store->CommitFailure();
+  // Told once when saving stops and once when it works again, not every frame.
+  if (failure && !saveFailure_) {
+    Log("[Save] progress could not be saved (" + *failure +
+        "); it is kept and saved again at the next frame");
+  } else if (!failure && saveFailure_) {
+    Log("[Save] progress is saved again");
+  }
+  saveFailure_ = std::move(failure);
 }
 
 void World::CallOnDestroy(Component& c) {

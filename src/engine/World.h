@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -142,8 +143,12 @@ class World {
 
   // Writes to the debug log, if there is one.
   void Log(std::string_view line) const;
+  // Why saving fails, from the end of the frame whose commit failed until a
+  // commit succeeds again (also in the debug log, once).
+  const std::optional<std::string>& saveFailure() const { return saveFailure_; }
 
  private:
+  void CommitStore();
   friend class GameObject;
   friend class Component;
 
@@ -202,6 +207,7 @@ class World {
   int buildDepth_ = 0;
   float deltaTime_ = 0.0f;
   std::uint64_t frameCount_ = 0;
+  std::optional<std::string> saveFailure_;
 };
 
 }  // namespace engine

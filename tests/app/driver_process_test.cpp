@@ -1,5 +1,7 @@
 // Drives the real executable through a pipe, as a bug report would.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -11,13 +13,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/sqlite/SaveFileHelpers.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
-std::vector<Json> RunDriver(const std::string& args, const std::string& input) {
+std::vector<Json> RunDriver(const std::string& args, const std::string& input,
+                            int* exitCode = nullptr) {
   const tests::TempFolder folder;
   const auto script = folder.path() / "input.txt";
   std::ofstream(script) << input;
@@ -28,7 +32,8 @@ std::vector<Json> RunDriver(const std::string& args, const std::string& input) {
   std::array<char, 65536> buffer{};
   std::string output;
   while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) output += buffer.data();
-  pclose(pipe);
+  const int status = pclose(pipe);
+  if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::istringstream lines(output);
   for (std::string line; std::getline(lines, line);) answers.push_back(Json::parse(line));
   return answers;
@@ -51,6 +56,29 @@ TEST(DriverProcess, DataDirKeepsProgressAcrossRuns) {
   auto second = RunDriver("--data-dir " + dir.string(), "store get Coins\n");
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(second[0]["value"], 321);
+}
+
+TEST(DriverProcess, AnEmptyDataFolderNameIsRefused) {
+  int exitCode = 0;
+  auto answers = RunDriver("--data-dir ''", "store set Coins int 1\n", &exitCode);
+  EXPECT_TRUE(answers.empty());
+  EXPECT_EQ(exitCode, 2);
+}
+
+TEST(DriverProcess, ProgressLostAtTheEndMakesTheExitCodeOne) {
+  const tests::TempFolder folder;
+  const auto dir = folder.path() / "data";
+  int exitCode = -1;
+  RunDriver("--data-dir " + dir.string(), "store set Coins int 1\n", &exitCode);
+  EXPECT_EQ(exitCode, 0);
+
+  tests::RawDatabase other(dir / "save.db");
+  ASSERT_EQ(other.Execute("BEGIN IMMEDIATE"), SQLITE_OK);  // another program holds the file
+  auto answers = RunDriver("--data-dir " + dir.string(), "store set Coins int 2\n", &exitCode);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(exitCode, 1);
+  ASSERT_EQ(other.Execute("COMMIT"), SQLITE_OK);
+  EXPECT_EQ(other.QueryText("SELECT value FROM entries WHERE name = 'Coins'"), "1");
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/driver/DriverSession.h"
+#include "engine/services/KeyValueStore.h"
+#include "platform/sqlite/SaveFileHelpers.h"
 #include "support/ErrorLineGuard.h"
+#include "support/TempFolder.h"
 
 namespace tritile {
 namespace {
@@ -46,6 +53,15 @@ TEST_F(DriverSessionTest, BadCommandsAnswerAnErrorAndChangeNothing) {
       "clock tz 99999",
       "advance -1",
       "advance nan",
+      "advance \"\"",
+      "advance 0x10",
+      "advance 1e2",
+      "advance +1",
+      "advance .5",
+      "advance 1.",
+      "advance inf",
+      "frames 0x10",
+      "frames \"\"",
       "frames 1 2",
       "scene load NoSuchScene",
       "get Nowhere GameObject.name",
@@ -78,6 +94,83 @@ TEST_F(DriverSessionTest, HomeSceneWritesFirstStartValuesAndTimeMovesInFrames) {
   bool found = false;
   for (const auto& child : tree["children"]) found = found || child["name"] == "HomeController";
   EXPECT_TRUE(found);
+}
+
+TEST_F(DriverSessionTest, SecondsAreDecimalWithAnOptionalFraction) {
+  EXPECT_EQ(Run("advance 0.25")["frames"], 15);
+  EXPECT_EQ(Run("advance 2")["frames"], 120);
+  EXPECT_EQ(Run("advance 010")["frames"], 600);
+}
+
+TEST_F(DriverSessionTest, ATextTooLongForTheSaveIsRefusedAndNothingElseIsBlocked) {
+  const std::string longest(engine::KeyValueStore::kLongestText, 'a');
+  Json refused = Run("store set Note str " + longest + "a");
+  ASSERT_TRUE(refused.contains("error"));
+  EXPECT_NE(refused["error"].get<std::string>().find("too long"), std::string::npos);
+  EXPECT_EQ(Run("store has Note")["has"], false);
+  EXPECT_EQ(Run("store set Note str " + longest)["ok"], true);
+  EXPECT_EQ(Run("store get Note")["value"].get<std::string>().size(), longest.size());
+}
+
+class DriverSaveFileTest : public ::testing::Test {
+ protected:
+  std::filesystem::path SaveFile() const { return folder.path() / "save.db"; }
+  DriverSession& Session() {
+    if (!session) {
+      session = std::make_unique<DriverSession>(DriverSession::Options{folder.path(), 1, false});
+    }
+    return *session;
+  }
+  Json Run(std::string_view line) { return Json::parse(Session().Execute(line)); }
+  int LogLinesWith(std::string_view text) {
+    int count = 0;
+    const Json lines = Run("log")["lines"];
+    for (const auto& line : lines) count += line.get<std::string>().find(text) != std::string::npos;
+    return count;
+  }
+
+  ::tests::TempFolder folder;
+  std::unique_ptr<DriverSession> session;
+};
+
+TEST_F(DriverSaveFileTest, ASaveThatCannotBeWrittenIsToldOnceUntilSavingWorksAgain) {
+  Run("store set HighestLevel int 50");
+  Run("frames 1");
+  auto other = std::make_unique<::tests::RawDatabase>(SaveFile());
+  ASSERT_EQ(other->Execute("BEGIN IMMEDIATE"), SQLITE_OK);  // another program holds the file
+
+  Run("store set HighestLevel int 80");
+  Json failed = Run("frames 2");
+  EXPECT_EQ(failed["frames"], 2) << "the answer keeps its members";
+  ASSERT_TRUE(failed.contains("warning"));
+  EXPECT_NE(failed["warning"].get<std::string>().find("could not be saved"), std::string::npos);
+  EXPECT_FALSE(Run("frames 1").contains("warning")) << "told once";
+  EXPECT_EQ(LogLinesWith("could not be saved"), 1);
+  EXPECT_EQ(::tests::RawDatabase(SaveFile())
+                .QueryText("SELECT value FROM entries WHERE name = 'HighestLevel'"),
+            "50");
+
+  other.reset();
+  EXPECT_FALSE(Run("frames 1").contains("warning"));
+  EXPECT_EQ(LogLinesWith("saved again"), 1);
+  EXPECT_EQ(::tests::RawDatabase(SaveFile())
+                .QueryText("SELECT value FROM entries WHERE name = 'HighestLevel'"),
+            "80");
+}
+
+TEST_F(DriverSaveFileTest, TheFirstAnswerTellsWhatHappenedToTheSaveFile) {
+  Run("store set HighestLevel int 50");
+  Run("quit");
+  session.reset();
+  ASSERT_EQ(::tests::RawDatabase(SaveFile())
+                .Execute("INSERT INTO entries VALUES ('Huge', 0, 9999999999)"),
+            SQLITE_OK);
+
+  Json first = Run("store get HighestLevel");
+  EXPECT_EQ(first["value"], 50);
+  ASSERT_TRUE(first.contains("warning"));
+  EXPECT_NE(first["warning"].get<std::string>().find("save.db.unreadable-"), std::string::npos);
+  EXPECT_FALSE(Run("store get HighestLevel").contains("warning"));
 }
 
 TEST_F(DriverSessionTest, ClockCommandsSetTheFakeClock) {

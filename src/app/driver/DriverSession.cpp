@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include "app/bot/LevelBot.h"
 #include "app/driver/CommandLine.h"
@@ -36,18 +38,20 @@ Number ParseNumber(const std::string& text, std::string_view what) {
   return value;
 }
 
+// Seconds are decimal digits with at most one point among them ("2",
+// "0.25"), like every other number of the driver: no sign, exponent or
+// hexadecimal.
 double ParseSeconds(const std::string& text) {
-  std::size_t used = 0;
+  const bool plain = !text.empty() && text.front() != '.' && text.back() != '.' &&
+                     text.find_first_not_of("0123456789.") == std::string::npos &&
+                     text.find('.') == text.rfind('.');
   double seconds = 0;
-  try {
-    seconds = std::stod(text, &used);
-  } catch (const std::exception&) {
-    used = 0;
+  if (plain) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(seconds))
+      return seconds;
   }
-  if (used != text.size() || !std::isfinite(seconds) || seconds < 0) {
-    throw std::invalid_argument("bad seconds: " + text);
-  }
-  return seconds;
+  throw std::invalid_argument("bad seconds: " + text);
 }
 
 void ExpectEnd(CommandLine& words) {
@@ -68,6 +72,7 @@ DriverSession::DriverSession(const Options& options)
     auto opened = platform::SqliteStore::OpenInDirectory(*options.dataDir);
     persistentStore_ = std::move(opened.store);
     startupMessage_ = opened.message;
+    untoldStartupMessage_ = opened.message;
     services.store = persistentStore_.get();
   }
   clockBase_ = headless_->clock.UtcTime();
@@ -96,9 +101,34 @@ DriverSession::DriverSession(const Options& options)
 }
 
 DriverSession::~DriverSession() {
+  SaveLastProgress();
+}
+
+bool DriverSession::SaveLastProgress() {
   // The world's components may still write on their way out.
   world_.reset();
-  if (persistentStore_) persistentStore_->Commit();
+  if (!persistentStore_) return true;
+  persistentStore_->Commit();
+  const std::optional<std::string> failure = persistentStore_->CommitFailure();
+  if (failure) {
+    std::fprintf(stderr, "tritile-drive: the last progress could not be saved (%s)\n",
+                 failure->c_str());
+  }
+  persistentStore_.reset();
+  return !failure;
+}
+
+std::optional<std::string> DriverSession::TakeWarning() {
+  std::optional<std::string> warning = std::exchange(untoldStartupMessage_, std::nullopt);
+  const std::optional<std::string>& failure = world_->saveFailure();
+  if (failure && !saveFailureTold_) {
+    std::string told = "progress could not be saved (" + *failure +
+                       "); it is kept and saved again at the next frame";
+    std::fprintf(stderr, "tritile-drive: %s\n", told.c_str());
+    warning = warning ? *warning + " " + told : told;
+  }
+  saveFailureTold_ = failure.has_value();
+  return warning;
 }
 
 engine::KeyValueStore& DriverSession::store() const { return *world_->services().store; }
@@ -115,6 +145,7 @@ std::string DriverSession::Execute(std::string_view line) {
   } catch (const std::exception& e) {
     answer = Json{{"error", e.what()}};
   }
+  if (auto warning = TakeWarning()) answer["warning"] = *warning;
   // Texts from saves or scenes may hold broken UTF-8: never let them stop
   // the answer.
   return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -163,7 +194,13 @@ DriverSession::Answer DriverSession::Store(CommandLine& words) {
       ExpectEnd(words);
       store().SetInt(key, value);
     } else if (kind == "str") {
-      store().SetString(key, words.Remainder());
+      std::string text = words.Remainder();
+      if (text.size() > engine::KeyValueStore::kLongestText) {
+        throw std::invalid_argument("a text of " + std::to_string(text.size()) +
+                                    " bytes is too long for the save (at most " +
+                                    std::to_string(engine::KeyValueStore::kLongestText) + ")");
+      }
+      store().SetString(key, text);
     } else {
       throw std::invalid_argument("kind must be int or str, not " + kind);
     }

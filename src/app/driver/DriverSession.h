@@ -40,6 +40,9 @@ class DriverSession {
   explicit DriverSession(const Options& options);
   ~DriverSession();
 
+  // Ends the game and commits what is still waiting; false (and a line on
+  // stderr) when that progress is lost. No command may run after it.
+  bool SaveLastProgress();
   // Runs one command line and returns its answer (no line break).
   std::string Execute(std::string_view line);
   bool finished() const { return finished_; }
@@ -73,12 +76,18 @@ class DriverSession {
   void AdvanceClockOneFrame();
   engine::GameObject& Resolve(const std::string& path) const;
   engine::KeyValueStore& store() const;
+  // What the next answer carries as "warning": the save file's trouble at
+  // the start, and saving that has stopped working (told once until it works
+  // again, also on stderr).
+  std::optional<std::string> TakeWarning();
 
   std::unique_ptr<platform::HeadlessServices> headless_;
   std::unique_ptr<engine::KeyValueStore> persistentStore_;
   std::unique_ptr<engine::World> world_;
   std::map<std::string, Handler, std::less<>> handlers_;
   std::optional<std::string> startupMessage_;
+  std::optional<std::string> untoldStartupMessage_;
+  bool saveFailureTold_ = false;
   bool finished_ = false;
   // The fake clock moves in whole frames from the last time it was set, so
   // 120 frames are exactly 2 seconds however large the clock's reading.

@@ -11,7 +11,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: tritile-drive [--data-dir DIR] [--seed N] [--debug] [--help]\n"
     "Reads one command per line on stdin and answers one JSON line each.\n"
-    "Without --data-dir the progress lives in memory only.\n"
+    "Without --data-dir the progress lives in memory only. Exits 1 when the\n"
+    "last progress could not be saved.\n"
     "Commands: see docs/driver.md.\n";
 
 }  // namespace
@@ -31,6 +32,11 @@ int main(int argc, char** argv) {
     if ((arg == "--data-dir" || arg == "--seed") && i + 1 < argc) {
       std::string value = argv[++i];
       if (arg == "--data-dir") {
+        // An empty name would put the save into whatever folder we run in.
+        if (value.empty()) {
+          std::fprintf(stderr, "tritile-drive: --data-dir needs a folder name\n");
+          return 2;
+        }
         options.dataDir = value;
       } else {
         try {
@@ -53,5 +59,5 @@ int main(int argc, char** argv) {
   while (!session.finished() && std::getline(std::cin, line)) {
     std::cout << session.Execute(line) << '\n' << std::flush;
   }
-  return 0;
+  return session.SaveLastProgress() ? 0 : 1;
 }

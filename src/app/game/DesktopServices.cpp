@@ -1,5 +1,7 @@
 #include "app/game/DesktopServices.h"
 
+#include <cstdio>
+
 namespace tritile {
 
 DesktopServices::DesktopServices(const std::filesystem::path& dataDir, std::uint64_t seed)
@@ -23,7 +25,11 @@ DesktopServices::~DesktopServices() {
   sdlMusic_.reset();
   sdlEffects_.reset();
   audio_.reset();
-  if (store_) store_->Commit();
+  if (!store_) return;
+  store_->Commit();
+  if (auto failure = store_->CommitFailure()) {
+    std::fprintf(stderr, "tritile: the last progress could not be saved (%s)\n", failure->c_str());
+  }
 }
 
 engine::Services DesktopServices::services() {

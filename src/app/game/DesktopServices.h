@@ -40,6 +40,8 @@ class DesktopServices {
   // What the player should hear about: a save file moved aside, no sound.
   const std::optional<std::string>& storeMessage() const { return storeMessage_; }
   const std::string& audioError() const { return audioError_; }
+  // False when the save runs in memory only: nothing of this run is kept.
+  bool keepsProgress() const { return store_ && !store_->File().empty(); }
 
  private:
   std::unique_ptr<platform::SqliteStore> store_;

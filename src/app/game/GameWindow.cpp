@@ -12,6 +12,7 @@
 
 #include "app/game/DesktopServices.h"
 #include "app/game/GameWorld.h"
+#include "app/game/SaveNoticeBanner.h"
 #include "engine/World.h"
 #include "engine/input/PointerInput.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -72,6 +73,7 @@ int GameWindow::Run(const LaunchOptions& options) {
   LaunchOptions gameOptions = options;
   GameWorld::Prepare(world, gameOptions, 1.0f / 60.0f);
   auto& pointer = world.System<engine::PointerInput>(engine::FramePhase::Input);
+  SaveNoticeBanner saveNotice(services.storeMessage(), services.keepsProgress());
 
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -99,6 +101,7 @@ int GameWindow::Run(const LaunchOptions& options) {
     float dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / ticks), 0.0f, kLongestStep);
     last = now;
     world.Step(dt);
+    saveNotice.Update(world);
     services.Pump();
     renderer.Advance(world, dt);
     renderer.Draw(world, window->letterbox());

@@ -36,6 +36,8 @@ std::optional<std::string> LaunchOptions::Parse(const std::vector<std::string>& 
     if (i + 1 >= args.size()) return arg + " needs a value";
     const std::string& value = args[++i];
     if (arg == "--data-dir") {
+      // An empty name would put the save into whatever folder we run in.
+      if (value.empty()) return "--data-dir needs a folder name";
       o.dataDir = value;
     } else if (arg == "--lang") {
       if (!LanguageChoice::LangIndexFromCode(value)) return "unknown language code " + value;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ struct StoredEntry {
 // loop at least once per frame. Setting a key of the other kind replaces it.
 class KeyValueStore {
  public:
+  // The longest text a store keeps for good (1 MiB). The game's own texts
+  // are a few bytes; one huge text must not hold up every later write.
+  static constexpr std::size_t kLongestText = std::size_t{1} << 20;
+
   virtual ~KeyValueStore() = default;
 
   // The stored integer, or nothing when the key is missing or holds a text.
@@ -36,6 +41,9 @@ class KeyValueStore {
   virtual std::vector<StoredEntry> Entries() const = 0;
   // Persists the writes made since the last commit. A no-op in memory.
   virtual void Commit() {}
+  // Why the last commit failed, while the writes wait for the next one;
+  // nothing when every write so far is safe.
+  virtual std::optional<std::string> CommitFailure() const { return std::nullopt; }
 };
 
 }  // namespace engine

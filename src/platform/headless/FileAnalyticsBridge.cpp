@@ -41,7 +41,7 @@ void FileAnalyticsBridge::SetUserProperties(std::string_view jsonData) {
 }
 
 void FileAnalyticsBridge::Append(const std::string& line) const {
-  std::FILE* file = std::fopen(path_.c_str(), "a");
+  std::FILE* file = std::fopen(path_.c_str(), "ae");
   if (!file) {
     throw std::runtime_error("cannot open " + path_ + ": " + std::strerror(errno));
   }

@@ -13,7 +13,7 @@ void Put(std::FILE* stream, std::string_view line) {
 }  // namespace
 
 FileDebugLog::FileDebugLog(const std::string& path, bool echoToStderr)
-    : file_(std::fopen(path.c_str(), "a")), echoToStderr_(echoToStderr) {}
+    : file_(std::fopen(path.c_str(), "ae")), echoToStderr_(echoToStderr) {}
 
 FileDebugLog::~FileDebugLog() {
   if (file_) std::fclose(file_);

@@ -14,6 +14,9 @@ class SqliteConnection {
   // Opens (or creates) the file; an empty path opens a private in-memory
   // database. Throws SqliteError.
   static SqliteConnection Open(const std::filesystem::path& file);
+  // Opens an existing file for reading only, also when its folder does not
+  // let SQLite create the log's index beside it. Throws SqliteError.
+  static SqliteConnection OpenReadOnly(const std::filesystem::path& file);
 
   SqliteConnection(SqliteConnection&& other) noexcept;
   SqliteConnection& operator=(SqliteConnection&& other) noexcept;

@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 
 #include <ctime>
-#include <limits>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -35,7 +34,6 @@ constexpr const char* kUpsertSql =
     "INSERT INTO entries (name, kind, value) VALUES (?1, ?2, ?3)"
     " ON CONFLICT (name) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 constexpr const char* kDeleteAllSql = "DELETE FROM entries";
-constexpr const char* kSelectAllSql = "SELECT name, kind, value FROM entries";
 
 // The file is a database, but not one of ours (another program's tables, a
 // schema version we do not know, rows that break our own rules).
@@ -84,26 +82,53 @@ void PrepareSchema(SqliteConnection& connection) {
   connection.Execute("PRAGMA journal_mode = WAL");
 }
 
+// A row the game can read: a text name and a value of its kind that fits
+// the kind (an integer must fit 32 bits). Other programs may write anything.
+constexpr const char* kReadableRow =
+    "typeof(name) = 'text' AND ((kind = 0 AND typeof(value) = 'integer'"
+    " AND value BETWEEN -2147483648 AND 2147483647) OR (kind = 1 AND typeof(value) = 'text'))";
+
 std::map<std::string, engine::StoredValue, std::less<>> LoadEntries(sqlite3* db) {
   std::map<std::string, engine::StoredValue, std::less<>> entries;
-  SqliteStatement select(db, kSelectAllSql);
+  SqliteStatement select(
+      db, std::string("SELECT name, kind, value FROM entries WHERE ") + kReadableRow);
   while (select.Step()) {
     std::string name = select.ColumnText(0);
-    const std::int64_t kind = select.ColumnInt(1);
-    if (kind == kIntKind && select.ColumnIsInteger(2)) {
-      const std::int64_t value = select.ColumnInt(2);
-      if (value < std::numeric_limits<std::int32_t>::min() ||
-          value > std::numeric_limits<std::int32_t>::max()) {
-        throw ForeignSaveFile("an integer entry is out of range");
-      }
-      entries.emplace(std::move(name), static_cast<std::int32_t>(value));
-    } else if (kind == kTextKind && select.ColumnIsText(2)) {
-      entries.emplace(std::move(name), select.ColumnText(2));
+    if (select.ColumnInt(1) == kIntKind) {
+      entries.emplace(std::move(name), static_cast<std::int32_t>(select.ColumnInt(2)));
     } else {
-      throw ForeignSaveFile("an entry has an unknown kind");
+      entries.emplace(std::move(name), select.ColumnText(2));
     }
   }
   return entries;
+}
+
+std::int64_t CountUnreadableRows(sqlite3* db) {
+  SqliteStatement count(
+      db, std::string("SELECT count(*) FROM entries WHERE NOT (") + kReadableRow + ")");
+  return count.Step() ? count.ColumnInt(0) : 0;
+}
+
+// Keeps the file as found under a dated name, then drops only the rows the
+// game cannot read from the live file, so the rest of the progress stays.
+std::string SetUnreadableRowsAside(SqliteConnection& connection, const std::filesystem::path& file,
+                                   std::int64_t unreadable) {
+  const std::filesystem::path copy = CopySaveAside(file, std::time(nullptr));
+  connection.Execute("BEGIN IMMEDIATE");
+  try {
+    SqliteStatement drop(connection.Handle(),
+                         std::string("DELETE FROM entries WHERE NOT (") + kReadableRow + ")");
+    drop.Step();
+    connection.Execute("COMMIT");
+  } catch (const SqliteError&) {
+    if (connection.InTransaction()) connection.Execute("ROLLBACK");
+    throw;
+  }
+  return fmt::format(
+      "{} saved {} in {} could not be read and {} left out; the rest of the progress is kept. "
+      "The file as it was is kept as {}.",
+      unreadable, unreadable == 1 ? "entry" : "entries", file.string(),
+      unreadable == 1 ? "was" : "were", copy.string());
 }
 
 std::string NotSavedMessage(const std::filesystem::path& file, const std::string& reason) {
@@ -127,8 +152,13 @@ SqliteStore::~SqliteStore() {
   Commit();
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::OpenOrThrow(const std::filesystem::path& path) {
+std::unique_ptr<SqliteStore> SqliteStore::OpenOrThrow(const std::filesystem::path& path,
+                                                      std::optional<std::string>& note) {
   SqliteConnection connection = SqliteConnection::Open(path);
+  // SQLite quietly opens a file it may not write for reading only.
+  if (sqlite3_db_readonly(connection.Handle(), "main") == 1) {
+    throw SqliteError(SQLITE_READONLY, "the file may not be written");
+  }
   // Checked before anything is written, so a file that is not ours is
   // moved aside exactly as it was found, its log included.
   connection.SetCheckpointOnClose(false);
@@ -138,29 +168,61 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenOrThrow(const std::filesystem::pat
   // finished commit; only a power cut may drop the last few, and it spares
   // the frame loop an fsync per frame.
   connection.Execute("PRAGMA synchronous = NORMAL");
+  if (const std::int64_t unreadable = CountUnreadableRows(connection.Handle())) {
+    note = SetUnreadableRowsAside(connection, path, unreadable);
+  }
   EntryMap loaded = LoadEntries(connection.Handle());
   connection.SetCheckpointOnClose(true);
   return std::unique_ptr<SqliteStore>(
       new SqliteStore(std::move(connection), std::move(loaded), path));
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::OpenInMemory() {
+std::unique_ptr<SqliteStore> SqliteStore::OpenInMemory(EntryMap entries) {
   SqliteConnection connection = SqliteConnection::Open({});
   connection.Execute(kCreateSchemaSql);
-  return std::unique_ptr<SqliteStore>(new SqliteStore(std::move(connection), {}, {}));
+  return std::unique_ptr<SqliteStore>(
+      new SqliteStore(std::move(connection), std::move(entries), {}));
+}
+
+std::optional<SqliteStore::OpenResult> SqliteStore::OpenReadOnly(const std::filesystem::path& path,
+                                                                 const std::string& reason) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  try {
+    SqliteConnection connection = SqliteConnection::OpenReadOnly(path);
+    CheckIntegrity(connection.Handle());
+    if (QueryInt(connection.Handle(), "PRAGMA user_version") != kSchemaVersion) return std::nullopt;
+    EntryMap loaded = LoadEntries(connection.Handle());
+    return OpenResult{
+        OpenInMemory(std::move(loaded)),
+        fmt::format("The save file {} can only be read ({}). The progress saved in it is loaded, "
+                    "but the progress of this session will not be saved.",
+                    path.string(), reason)};
+  } catch (const SqliteError&) {
+    return std::nullopt;
+  }
 }
 
 SqliteStore::OpenResult SqliteStore::Open(const std::filesystem::path& path) {
   std::string reason;
   try {
-    return {OpenOrThrow(path), std::nullopt};
+    std::optional<std::string> note;
+    auto store = OpenOrThrow(path, note);
+    return {std::move(store), std::move(note)};
   } catch (const ForeignSaveFile& error) {
     reason = error.what();
   } catch (const SqliteError& error) {
     // Busy, locked, no permission: the file may be perfectly good, so it is
-    // not touched.
-    if (!MeansUnreadable(error)) return {OpenInMemory(), NotSavedMessage(path, error.what())};
+    // not touched; when it can at least be read, play goes on from it.
+    if (!MeansUnreadable(error)) {
+      if (auto readOnly = OpenReadOnly(path, error.what())) return std::move(*readOnly);
+      return {OpenInMemory(), NotSavedMessage(path, error.what())};
+    }
     reason = error.what();
+  } catch (const std::filesystem::filesystem_error& error) {
+    // The copy of a file with unreadable entries could not be made: the
+    // file stays as it is.
+    return {OpenInMemory(), NotSavedMessage(path, error.code().message())};
   }
 
   std::filesystem::path moved;
@@ -177,7 +239,8 @@ SqliteStore::OpenResult SqliteStore::Open(const std::filesystem::path& path) {
       "The save file {} could not be read ({}). It was kept as {} and a new save was started.",
       path.string(), reason, moved.string());
   try {
-    return {OpenOrThrow(path), std::move(message)};
+    std::optional<std::string> ignored;
+    return {OpenOrThrow(path, ignored), std::move(message)};
   } catch (const std::exception& error) {
     return {OpenInMemory(), message + " " + NotSavedMessage(path, error.what())};
   }
@@ -213,6 +276,12 @@ void SqliteStore::SetInt(std::string_view key, std::int32_t value) {
 }
 
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
+  if (value.size() > kLongestText) {
+    // Kept for this session only: written, it would fail every commit after it.
+    if (const auto waiting = pending.find(key); waiting != pending.end()) pending.erase(waiting);
+    entries.insert_or_assign(std::string(key), std::string(value));
+    return;
+  }
   Write(key, std::string(value));
 }
 

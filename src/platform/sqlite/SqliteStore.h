@@ -33,7 +33,11 @@ class SqliteStore final : public engine::KeyValueStore {
     std::optional<std::string> message;
   };
 
-  // Opens the file, creating it when missing. Never throws.
+  // Opens the file, creating it when missing. Never throws. Entries the game
+  // cannot read are dropped from the file after a copy of it is kept aside;
+  // a file that can be read but not written is loaded into a store that
+  // keeps this session in memory; a file that cannot be read at all is moved
+  // aside and a new save starts. The message says which, with the names.
   static OpenResult Open(const std::filesystem::path& file);
   // Opens kFileName in the folder, creating the folder when missing.
   static OpenResult OpenInDirectory(const std::filesystem::path& directory);
@@ -45,6 +49,7 @@ class SqliteStore final : public engine::KeyValueStore {
   std::optional<std::int32_t> FindInt(std::string_view key) const override;
   std::optional<std::string> FindString(std::string_view key) const override;
   void SetInt(std::string_view key, std::int32_t value) override;
+  // A text longer than kLongestText is kept for this session only.
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override;
   void DeleteAll() override;
@@ -56,15 +61,21 @@ class SqliteStore final : public engine::KeyValueStore {
   // Empty when the store runs in memory only.
   const std::filesystem::path& File() const { return file; }
   // Why the last commit failed; cleared by the next one that succeeds.
-  const std::optional<std::string>& CommitFailure() const { return commitFailure; }
+  std::optional<std::string> CommitFailure() const override { return commitFailure; }
   bool HasUncommittedWrites() const { return deleteAllPending || !pending.empty(); }
 
  private:
   using EntryMap = std::map<std::string, engine::StoredValue, std::less<>>;
 
   SqliteStore(SqliteConnection connection, EntryMap entries, std::filesystem::path file);
-  static std::unique_ptr<SqliteStore> OpenOrThrow(const std::filesystem::path& file);
-  static std::unique_ptr<SqliteStore> OpenInMemory();
+  // `note` tells of entries that could not be read and were set aside.
+  static std::unique_ptr<SqliteStore> OpenOrThrow(const std::filesystem::path& file,
+                                                  std::optional<std::string>& note);
+  static std::unique_ptr<SqliteStore> OpenInMemory(EntryMap entries = {});
+  // A file that cannot be written but can be read: its progress in a store
+  // that keeps this session in memory. Nothing when it cannot be read either.
+  static std::optional<OpenResult> OpenReadOnly(const std::filesystem::path& file,
+                                                const std::string& reason);
   void Write(std::string_view key, engine::StoredValue value);
 
   // Declared before the statements: they must be finalised first.

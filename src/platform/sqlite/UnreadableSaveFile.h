@@ -12,4 +12,8 @@ namespace tritile::platform {
 // path of the file; throws std::filesystem::filesystem_error.
 std::filesystem::path MoveUnreadableSaveAside(const std::filesystem::path& file, std::time_t now);
 
+// The same name, but the file and its log are copied and stay in place: for
+// a save whose unreadable entries are about to be dropped from it.
+std::filesystem::path CopySaveAside(const std::filesystem::path& file, std::time_t now);
+
 }  // namespace tritile::platform

@@ -1,16 +1,37 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
 #include "platform/headless/FileDebugLog.h"
 #include "platform/headless/MemoryDebugLog.h"
+#include "support/TempFolder.h"
 
 namespace tritile::platform {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// The descriptor of this process that has the file open, or -1.
+int OpenDescriptorOf(const std::filesystem::path& file) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (std::filesystem::read_symlink(entry.path(), error) == file)
+      return std::stoi(entry.path().filename());
+  }
+  return -1;
+}
+
+// A web page or mail program started from the game must not inherit the log.
+TEST(FileDebugLogTest, TheLogFileIsClosedInProgramsTheGameStarts) {
+  tests::TempFolder folder;
+  FileDebugLog log(folder.File("tritile.log"), false);
+  const int descriptor = OpenDescriptorOf(folder.path() / "tritile.log");
+  ASSERT_NE(descriptor, -1);
+  EXPECT_TRUE(fcntl(descriptor, F_GETFD) & FD_CLOEXEC);
+}
 
 TEST(MemoryDebugLogTest, TakeNewLinesReturnsOnlyWhatCameSinceTheLastTake) {
   MemoryDebugLog log;
