@@ -1,10 +1,13 @@
 #include "level/Hand.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <nlohmann/json.hpp>
 
 #include "engine/World.h"
 #include "engine/services/Clock.h"
+#include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
 #include "level/LevelSounds.h"
@@ -125,8 +128,11 @@ void Hand::SearchAndCleanSlots() {
     if (group[k]->HasCoin()) slotIndexForCoins.push_back(triple->firstArrived + static_cast<int>(k));
   }
   for (auto& tile : group) {
-    if (tile) tile->RunCrushAnim("normal");
+    if (!tile) continue;
+    SprayCrushSparks(*tile);
+    tile->RunCrushAnim("normal");
   }
+  bounceLeft_ = kBounceSeconds;
 
   if (tag == kLightningTileTag) {
     PlayLevelSound(world(), sounds::lightningCharge);
@@ -137,6 +143,33 @@ void Hand::SearchAndCleanSlots() {
   if (timerScript) timerScript->IncreaseTime(6);
   comboIndex = std::min(comboIndex + 1, comboMaxIndex);
   RunComboAnim(comboIndex);
+}
+
+void Hand::SprayCrushSparks(const TileClick& tile) {
+  // On the bar, not on the tile: the tile is gone before the sparks are.
+  engine::GameObject& sparks = world().CreateObject("CrushSparks", &gameObject());
+  sparks.SetPosition(tile.gameObject().position());
+  sparks.SetSize(tile.gameObject().size());
+  auto& effect = sparks.AddComponent<engine::ParticleEffect>("crushSparks");
+  effect.SetDuration(kCrushSparksSeconds);
+  effect.Play();
+  engine::Handle<engine::GameObject> handle(sparks);
+  Invoke([handle] {
+    if (handle) handle->world().Destroy(handle.get());
+  }, kCrushSparksLifetime);
+}
+
+void Hand::Update(float dt) {
+  if (bounceLeft_ > 0) Bounce(dt);
+}
+
+void Hand::Bounce(float dt) {
+  bounceLeft_ = std::max(0.0f, bounceLeft_ - dt);
+  if (!barBack) return;
+  const float done = 1.0f - bounceLeft_ / kBounceSeconds;
+  // One swell and back; the last frame puts the bar at its own size exactly.
+  const float swell = kBounceSwell * std::sin(done * std::numbers::pi_v<float>);
+  barBack->SetLocalScale(bounceLeft_ > 0 ? 1.0f + swell : 1.0f);
 }
 
 bool Hand::CheckGameLose() const { return bar_.IsLost(availableSlotsCount); }

@@ -38,6 +38,15 @@ class Hand : public engine::Component {
   bool ableToClickTile = true;
   int comboIndex = 0;
   engine::Handle<engine::Animator> comboAnim;
+  // The bar's back image; it bounces when a group is crushed.
+  engine::Handle<engine::GameObject> barBack;
+
+  // A crush's sparks: how long they spray, and when their object goes.
+  static constexpr float kCrushSparksSeconds = 0.3f;
+  static constexpr float kCrushSparksLifetime = 0.9f;
+  // The bar's bounce on a crush: how long and how far it swells.
+  static constexpr float kBounceSeconds = 0.18f;
+  static constexpr float kBounceSwell = 0.05f;
 
   engine::Handle<Timer> timerScript;
   engine::Handle<GameManager> gameManagerScript;
@@ -88,14 +97,19 @@ class Hand : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  void Update(float dt) override;
 
  private:
   std::optional<int> IdOf(const TileClick& tile) const;
+  // Looks only: sparks where the tile lies, and the bar's bounce.
+  void SprayCrushSparks(const TileClick& tile);
+  void Bounce(float dt);
   TileClick* TileOf(int id) const;
 
   SlotBarModel bar_;
   std::vector<std::pair<int, engine::Handle<TileClick>>> tileById_;
   int nextTileId_ = 1;
+  float bounceLeft_ = 0.0f;
 };
 
 // On the combo display: its animation's end resets the combo.

@@ -10,6 +10,7 @@
 #include "level/GameManager.h"
 #include "level/LevelSounds.h"
 #include "level/Timer.h"
+#include "presentation/localization/Languages.h"
 #include "presentation/audio/SoundKeys.h"
 
 namespace tritile {
@@ -25,7 +26,8 @@ void LevelEndPanels::Start() {
               {"losePanel", bool(losePanel)},
               {"gameManagerScript", bool(gameManagerScript)},
               {"timerScript", bool(timerScript)},
-              {"winStars", !winStars.empty()}});
+              {"winStars", !winStars.empty()},
+              {"winHeadline", bool(winHeadline)}});
 }
 
 void LevelEndPanels::ShowGameWinPopup(int currentLevel) {
@@ -39,6 +41,11 @@ void LevelEndPanels::ShowGameWinPopup(int currentLevel) {
     if (auto* image = winStars[i]->GetComponent<engine::Image>()) {
       image->SetSprite(static_cast<int>(i) < starsEarned ? "ui/star" : "ui/starEmpty");
     }
+  }
+  if (winHeadline) {
+    const Languages* languages = gameManagerScript ? gameManagerScript->languagesScript.get() : nullptr;
+    winHeadline->SetText((languages ? languages->TranslateTopLevel() : std::string("Level")) + " " +
+                         std::to_string(currentLevel));
   }
   PlayLevelEndSound(world(), sounds::gameWin);
   if (winPanel) winPanel->SetActive(true);

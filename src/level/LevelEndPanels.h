@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/ui/Text.h"
 
 namespace tritile {
 
@@ -23,6 +24,8 @@ class LevelEndPanels : public engine::Component {
   engine::Handle<Timer> timerScript;
   // Stars shown on the win panel, one object per star.
   std::vector<engine::Handle<engine::GameObject>> winStars;
+  // The win panel's headline: the level just won.
+  engine::Handle<engine::Text> winHeadline;
 
   void ShowGameWinPopup(int currentLevel);
   void ShowLosePopup(const std::string& loseType);

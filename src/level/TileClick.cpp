@@ -90,7 +90,15 @@ void TileClick::DisalbeTile() {
 
 void TileClick::EnableTile() {
   isDisabled = false;
-  Tint(enableColor);
+  // A grey tile lying on the board brightens slowly; one on its way is
+  // shown white at once, its arrival settles its colour anyway.
+  const engine::Image* faceImage = face ? face->GetComponent<engine::Image>() : nullptr;
+  if (currentState == TileState::origin && faceImage && faceImage->color() != enableColor) {
+    fadeFrom_ = faceImage->color();
+    fadeLeft_ = kFreeFadeSeconds;
+  } else {
+    Tint(enableColor);
+  }
   if (tileBomb && tileBomb->bombState == BombState::inactivate && gameManagerScript &&
       gameManagerScript->gameState == GameState::playing && !gameManagerScript->isShuffling) {
     CheckAndActivateBomb();
@@ -98,6 +106,22 @@ void TileClick::EnableTile() {
 }
 
 void TileClick::Tint(const engine::Color& color) {
+  // A colour set outright ends any brightening on its way.
+  fadeLeft_ = 0.0f;
+  ApplyTint(color);
+}
+
+void TileClick::Fade(float dt) {
+  fadeLeft_ = std::max(0.0f, fadeLeft_ - dt);
+  const float done = 1.0f - fadeLeft_ / kFreeFadeSeconds;
+  auto mix = [done](float from, float to) { return from + (to - from) * done; };
+  // The last step lands on white exactly, not on a rounding of it.
+  ApplyTint(fadeLeft_ > 0 ? engine::Color{mix(fadeFrom_.r, enableColor.r), mix(fadeFrom_.g, enableColor.g),
+                                          mix(fadeFrom_.b, enableColor.b), mix(fadeFrom_.a, enableColor.a)}
+                          : enableColor);
+}
+
+void TileClick::ApplyTint(const engine::Color& color) {
   if (!face) return;
   auto tint = [&](engine::GameObject& o) {
     if (auto* image = o.GetComponent<engine::Image>()) image->SetColor(color);
@@ -200,6 +224,7 @@ void TileClick::UpdateOriginSiblingData() {
 
 void TileClick::Update(float dt) {
   if (shakeLeft_ > 0) Shake(dt);
+  if (fadeLeft_ > 0) Fade(dt);
   if (currentState == TileState::lerping) Move(dt);
   if (tileBomb && gameManagerScript) tileBomb->Tick(dt, *gameManagerScript);
 }

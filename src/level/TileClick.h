@@ -37,6 +37,8 @@ class TileClick : public engine::Component,
   // A tap on a covered tile shakes its face sideways, dying away.
   static constexpr float kCoveredShakeSeconds = 0.25f;
   static constexpr float kCoveredShakeReach = 7.0f;  // canvas units
+  // A tile that comes free brightens from grey over this long.
+  static constexpr float kFreeFadeSeconds = 0.2f;
 
   engine::Handle<Hand> handScript;
   engine::Handle<GameManager> gameManagerScript;
@@ -87,6 +89,8 @@ class TileClick : public engine::Component,
   engine::GameObject* CoinMarker() const;
   engine::GameObject* BombMarker() const;
   bool HasCoin() const;
+  // Still brightening after it came free; its colour is on its way to white.
+  bool IsFading() const { return fadeLeft_ > 0; }
 
   void OnPointerDown() override { Tap(); }
   void OnTriggerEnter2D(engine::BoxTrigger2D& other) override;
@@ -102,13 +106,17 @@ class TileClick : public engine::Component,
 
  private:
   void Tint(const engine::Color& color);
+  void ApplyTint(const engine::Color& color);
   void Move(float dt);
   void AnswerCoveredTap();
   void Shake(float dt);
+  void Fade(float dt);
   void SetTriggerEnabled(bool enabled);
 
   float shakeLeft_ = 0.0f;
   engine::Vec2 faceRest_;
+  float fadeLeft_ = 0.0f;
+  engine::Color fadeFrom_;
 };
 
 }  // namespace tritile

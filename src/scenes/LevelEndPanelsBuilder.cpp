@@ -14,6 +14,9 @@ constexpr Vec2 kWinPanelSize{860, 760};
 constexpr float kWinStarsY = 160;
 constexpr float kWinStarPitch = 200;
 constexpr Vec2 kWinStarSize{170, 170};
+constexpr Vec2 kWinHeadlineAt{0, 300};
+constexpr Vec2 kWinHeadlineSize{760, 90};
+constexpr float kWinHeadlineFont = 60;
 constexpr Vec2 kContinueAt{0, -160};
 constexpr Vec2 kContinueSize{520, 130};
 
@@ -37,6 +40,8 @@ LevelEndPanelsParts BuildLevelEndPanels(SceneKit& kit, GameObject& canvas) {
 
   GameObject& win = kit.Popup("WinPanel", canvas, kWinPanelSize);
   GameObject& winBox = *win.FindChild("Panel");
+  endPanels.winHeadline = kit.Text("Headline", winBox, "", kWinHeadlineAt, kWinHeadlineSize, kWinHeadlineFont);
+  endPanels.winHeadline->SetColor(SceneKit::kPanelInk);
   for (int i = 0; i < 3; ++i) {
     engine::Image& star = kit.Image("Star" + std::to_string(i + 1), winBox, "ui/star",
                                     {static_cast<float>(i - 1) * kWinStarPitch, kWinStarsY}, kWinStarSize);

@@ -17,7 +17,7 @@ constexpr Vec2 kSlotSize{118, 118};
 SlotBar BuildSlotBar(SceneKit& kit, engine::GameObject& canvas) {
   engine::GameObject& bar = kit.Object("SlotBar", canvas, SlotBar::kAt, kBarSize);
   auto& hand = bar.AddComponent<Hand>();
-  kit.Image("SlotBarBack", bar, "ui/slotBar", {0, 0}, kBarSize);
+  hand.barBack = kit.Image("SlotBarBack", bar, "ui/slotBar", {0, 0}, kBarSize).gameObject();
   engine::GameObject& slots = kit.Object("Slots", bar);
   for (int i = 0; i < kSlotMarkers; ++i) {
     const float x = (static_cast<float>(i) - (kSlotMarkers - 1) / 2.0f) * kSlotPitch;

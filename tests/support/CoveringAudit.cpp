@@ -41,11 +41,14 @@ struct Placed {
   Box box;
 };
 
-// No tile on its way or lifting off, and none crushing: a tile a fan bomb
-// or a lightning crushes where it lies still covers until it is gone.
+// No tile on its way or lifting off, none crushing, and none still
+// brightening after it came free: a tile a fan bomb or a lightning crushes
+// where it lies still covers until it is gone, and a freed tile shows white
+// only once its fade is done.
 bool AtRest(const GameManager& game, const Hand* hand) {
   for (const auto& tile : game.allActiveTiles) {
-    if (tile && (tile->currentState == TileState::lerping || tile->currentState == TileState::clicked)) {
+    if (tile && (tile->currentState == TileState::lerping || tile->currentState == TileState::clicked ||
+                 tile->IsFading())) {
       return false;
     }
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/PointerInput.h"
+#include "engine/ui/Text.h"
 #include "foundation/SaveKeys.h"
 #include "home/CatGiftRun.h"
 #include "level/GameManager.h"
@@ -72,6 +73,8 @@ TEST(GameManagerWin, ACatFrameLevelOpensTheWinPanelAfterTheCatRunAnyOtherAtOnce)
       play.Seconds(0.1);
       EXPECT_TRUE(Shown(play, "Canvas/WinPanel"));
     }
+    EXPECT_EQ(play.world.Find("Canvas/WinPanel/Panel/Headline")->GetComponent<engine::Text>()->text(),
+              "Level " + std::to_string(c.level));
     EXPECT_EQ(play.panels().starsEarned, 3) << "won within the first minute";
     EXPECT_EQ(play.save().GetInt(keys::LevelStars(c.level)), 3);
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/ParticleEffect.h"
 #include "foundation/SaveKeys.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
@@ -76,6 +77,45 @@ TEST_F(SlotBar, AGroupIsCrushedOnArrivalAndTheTilesBehindCloseTheGapAfterTheCrus
   EXPECT_EQ(tileB->gameObject().localPosition(), SlotPosition(0));
   EXPECT_EQ(play.Tiles().size(), 21u);
   EXPECT_EQ(play.game().gameState, GameState::playing);
+}
+
+// Sparks fly from each crushed tile and the bar bounces; both are gone a
+// second later, the bar at its own size exactly.
+TEST_F(SlotBar, ACrushSpraysSparksFromEachTileAndBouncesTheBarBackToItsSize) {
+  Start(24, 8);
+  engine::GameObject& bar = play.hand().gameObject();
+  engine::GameObject& back = *play.hand().barBack;
+  auto sparks = [&] {
+    std::vector<engine::GameObject*> found;
+    for (int i = 0; i < bar.childCount(); ++i) {
+      if (bar.GetChild(i)->name() == "CrushSparks") found.push_back(bar.GetChild(i));
+    }
+    return found;
+  };
+  for (int k = 0; k < 3; ++k) play.PickTag(Tag(0));
+  ASSERT_TRUE(play.StepUntil([&] { return play.hand().TileCountInBar() == 0; }));
+
+  const auto burst = sparks();
+  ASSERT_EQ(burst.size(), 3u);
+  engine::GameObject& crushing = *play.hand().tilesToDestoryContainer;
+  for (engine::GameObject* spark : burst) {
+    const auto* effect = spark->GetComponent<engine::ParticleEffect>();
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(effect->isPlaying());
+    bool onATile = false;
+    for (int i = 0; i < crushing.childCount(); ++i) {
+      onATile = onATile || crushing.GetChild(i)->position() == spark->position();
+    }
+    EXPECT_TRUE(onATile) << "each burst starts where a crushed tile lies";
+  }
+  float widest = 1.0f;
+  play.StepUntil([&] {
+    widest = std::max(widest, back.localScale().x);
+    return false;
+  }, 1.0);
+  EXPECT_GT(widest, 1.0f) << "the bar swelled";
+  EXPECT_TRUE(sparks().empty()) << "the bursts are gone";
+  EXPECT_EQ(back.localScale(), (engine::Vec2{1.0f, 1.0f}));
 }
 
 TEST_F(SlotBar, AFullBarLosesOnlyWhenEveryTileHasArrived) {

@@ -77,10 +77,47 @@ TEST_F(Covering, ATileUnderTwoHigherTilesStaysGreyUntilBothHaveLeft) {
 
   play.Press(*right);
   ASSERT_TRUE(play.Settle());
+  play.Seconds(TileClick::kFreeFadeSeconds);
   EXPECT_FALSE(covered->isDisabled);
   EXPECT_TRUE(WhollyTinted(*covered, covered->enableColor));
   play.Press(*covered);
   EXPECT_NE(covered->currentState, TileState::origin) << "now it can be picked";
+}
+
+// A tile that comes free brightens from grey to white instead of snapping,
+// and ends on white exactly; it may be picked from the first moment.
+TEST_F(Covering, AFreedTileFadesFromGreyToExactlyWhite) {
+  play.Press(*left);
+  play.Step(6);
+  play.Press(*right);
+  ASSERT_TRUE(play.StepUntil([&] { return !covered->isDisabled; }));
+  const float grey = covered->disableColor.r;
+  const float white = covered->enableColor.r;
+  EXPECT_TRUE(covered->IsFading());
+  EXPECT_LT(FaceColour(*covered).r, (grey + white) / 2) << "still nearly grey the moment it is freed";
+
+  play.Seconds(TileClick::kFreeFadeSeconds / 2);
+  const engine::Color halfway = FaceColour(*covered);
+  EXPECT_GT(halfway.r, grey);
+  EXPECT_LT(halfway.r, white);
+  EXPECT_TRUE(WhollyTinted(*covered, halfway)) << "the face and its markers brighten together";
+
+  ASSERT_TRUE(play.StepUntil([&] { return !covered->IsFading(); }, TileClick::kFreeFadeSeconds));
+  EXPECT_TRUE(WhollyTinted(*covered, covered->enableColor));
+}
+
+// Covered again while it brightens, the tile is grey at once and stays so.
+TEST_F(Covering, ATileCoveredAgainWhileFadingTurnsGreyAtOnce) {
+  play.Press(*left);
+  play.Step(6);
+  play.Press(*right);
+  ASSERT_TRUE(play.StepUntil([&] { return !covered->isDisabled; }));
+  play.Step(2);
+  covered->OnTriggerEnter2D(*right->gameObject().GetComponent<engine::BoxTrigger2D>());
+  EXPECT_FALSE(covered->IsFading());
+  EXPECT_TRUE(WhollyTinted(*covered, covered->disableColor));
+  play.Seconds(TileClick::kFreeFadeSeconds);
+  EXPECT_TRUE(WhollyTinted(*covered, covered->disableColor));
 }
 
 TEST_F(Covering, AnUndoneTileCoversItsNeighbourAgain) {
