@@ -167,7 +167,10 @@ void GameManager::Revive() {
 
 void GameManager::IncreaseCurrentLevel() {
   SaveStore& s = save();
-  int next = std::min(s.GetInt(keys::CurrentLevel, 1) + 1, GlobalVariables::maxLevel);
+  // A stored level outside the table counts as its nearest end, so the step
+  // never leaves 1..maxLevel nor overflows.
+  const int current = std::clamp(s.GetInt(keys::CurrentLevel, 1), 1, GlobalVariables::maxLevel);
+  const int next = std::min(current + 1, GlobalVariables::maxLevel);
   s.SetInt(keys::CurrentLevel, next);
   s.SetInt(keys::PreviousLevel, next - 1);
   if (s.GetInt(keys::HighestLevel) < next) s.SetInt(keys::HighestLevel, next);

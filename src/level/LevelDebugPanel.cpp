@@ -42,7 +42,8 @@ void LevelDebugPanel::NextLevelButton() {
 }
 
 void LevelDebugPanel::PreviousLevelButton() {
-  save().SetInt(keys::CurrentLevel, std::max(save().GetInt(keys::CurrentLevel, 1) - 1, 1));
+  const int current = std::clamp(save().GetInt(keys::CurrentLevel, 1), 1, GlobalVariables::maxLevel);
+  save().SetInt(keys::CurrentLevel, std::max(current - 1, 1));
   world().LoadScene("GameScene");
 }
 

@@ -170,7 +170,14 @@ DriverSession::Answer DriverSession::ClockCommand(CommandLine& words) {
   std::string value = words.Required("value");
   ExpectEnd(words);
   if (what == "utc") {
-    clockBase_ = static_cast<double>(ParseNumber<std::int64_t>(value, "seconds"));
+    // From 1970 to the end of year 9999: every calendar and duration the game
+    // works out from such a time stays far inside 64 bits.
+    constexpr std::int64_t kLatestUtc = 253402300799;
+    const auto seconds = ParseNumber<std::int64_t>(value, "seconds");
+    if (seconds < 0 || seconds > kLatestUtc) {
+      throw std::invalid_argument("the clock takes 0 to " + std::to_string(kLatestUtc) + " seconds: " + value);
+    }
+    clockBase_ = static_cast<double>(seconds);
     framesSinceClockSet_ = 0;
     headless_->clock.SetUtcTime(clockBase_);
   } else if (what == "tz") {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -155,8 +156,13 @@ TEST(GameManagerLevels, AdvancingStopsAtTheLastLevel) {
   };
   LevelScene play;
   play.Load(6);
+  // A stored level outside the table (a damaged or hand-edited save) counts
+  // as its nearest end: the step neither overflows nor leaves 1..1599.
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  constexpr int kHighest = std::numeric_limits<int>::max();
   for (Case c : {Case{1, 1, 2, 1, 2}, Case{5, 9, 6, 5, 9}, Case{1598, 1598, 1599, 1598, 1599},
-                 Case{1599, 1599, 1599, 1598, 1599}}) {
+                 Case{1599, 1599, 1599, 1598, 1599}, Case{0, 1, 2, 1, 2}, Case{kLowest, 1, 2, 1, 2},
+                 Case{kHighest, 1, 1599, 1598, 1599}}) {
     play.save().SetInt(keys::CurrentLevel, c.current);
     play.save().SetInt(keys::HighestLevel, c.highest);
     play.game().IncreaseCurrentLevel();
