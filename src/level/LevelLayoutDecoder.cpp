@@ -46,6 +46,10 @@ int ParseCode(int level, std::string_view code) {
 }  // namespace
 
 DecodedLevel LevelLayoutDecoder::Decode(int level, std::string_view layout) {
+  // An empty layout is a level the table never filled, not one bad tile.
+  if (layout.empty()) {
+    throw LevelDataError(level, "Level " + std::to_string(level) + " has no layout");
+  }
   const std::vector<std::string_view> parts = SplitAtCommas(layout);
   const int count = static_cast<int>(parts.size());
   if (count % 3 != 0) {

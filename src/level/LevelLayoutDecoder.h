@@ -12,7 +12,8 @@ namespace tritile {
 // that names the level and the code, never index past the 18 layers.
 class LevelLayoutDecoder {
  public:
-  // Throws LevelDataError; a count that is not a multiple of 3 gives exactly
+  // Throws LevelDataError; an empty layout gives "Level <n> has no layout",
+  // a count that is not a multiple of 3 gives exactly
   // "Total tile count: <n> can't be divided by 3!".
   static DecodedLevel Decode(int level, std::string_view layout);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -41,8 +42,15 @@ std::string FormatCorrection(float value) {
 LevelTable::LevelTable() : mapStr(entryCount), centreCorrections(entryCount, 0.0f) {}
 
 std::vector<LevelTableIssue> LevelTable::LoadFile(const std::string& path) {
+  // A missing or empty table is said so plainly: left unsaid, every level
+  // would later fail with an unrelated complaint about its empty layout.
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return {{0, "", "missing"}};
+  if (std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0) {
+    return {{0, "", "empty"}};
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {{0, path, "cannot open the level table"}};
+  if (!in) return {{0, "", "cannot be read"}};
   return Load(in);
 }
 

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LevelLayoutDecoderRejects,
     testing::Values(
         BadLayout{"1136,1146", "Total tile count: 2 can't be divided by 3!"},
-        BadLayout{"", "Total tile count: 1 can't be divided by 3!"},
+        BadLayout{"", "Level 42 has no layout"},
         BadLayout{"1136,1146,1156,", "Total tile count: 4 can't be divided by 3!"},
         BadLayout{"1136,11a6,1146", "Level 42: tile code \"11a6\" is not a number"},
         BadLayout{"1136,,1146", "Level 42: tile code \"\" is not a number"},

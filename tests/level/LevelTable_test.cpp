@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -46,13 +48,26 @@ TEST(LevelTable, WritesAndLoadsEveryEntryUnchanged) {
   EXPECT_EQ(loaded.CentreCorrection(8), -1.5f);
 }
 
-TEST(LevelTable, AMissingFileIsReportedAndLeavesAnEmptyTable) {
-  LevelTable table;
-  const auto issues = table.LoadFile("/nonexistent/levels.txt");
-  ASSERT_EQ(issues.size(), 1u);
-  EXPECT_EQ(issues[0].level, 0);
-  EXPECT_EQ(issues[0].text, "/nonexistent/levels.txt");
-  EXPECT_EQ(table.mapStr.size(), 1601u);
+TEST(LevelTable, AMissingOrEmptyFileIsSaidSoAndLeavesAnEmptyTable) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tritile_levels_empty";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path empty = folder / "levels.txt";
+  std::ofstream(empty).close();
+  const struct {
+    std::string path;
+    const char* message;
+  } cases[] = {{"/nonexistent/levels.txt", "missing"}, {empty.string(), "empty"}};
+  for (const auto& file : cases) {
+    LevelTable table;
+    const auto issues = table.LoadFile(file.path);
+    ASSERT_EQ(issues.size(), 1u) << file.path;
+    EXPECT_EQ(issues[0].level, 0);
+    EXPECT_EQ(issues[0].message, file.message);
+    EXPECT_EQ(issues[0].text, "");
+    EXPECT_EQ(table.mapStr.size(), 1601u);
+    EXPECT_THROW(LevelLayoutDecoder::Decode(5, table.mapStr[5]), LevelDataError);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(LevelTable, AnUnknownVersionIsRefusedWhole) {

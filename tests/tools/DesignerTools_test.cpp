@@ -89,7 +89,7 @@ TEST_F(DesignerCommandsTest, CheckPassesOnTheShippedTableAndFailsOnABrokenOne) {
   damaged.close();
   EXPECT_EQ(Run({"check", broken}), 1);
   EXPECT_NE(out.str().find("ends early"), std::string::npos) << out.str();
-  EXPECT_NE(out.str().find("level 1000: Total tile count: 1 can't be divided by 3!"), std::string::npos);
+  EXPECT_NE(out.str().find("level 1000: Level 1000 has no layout"), std::string::npos);
 }
 
 TEST_F(DesignerCommandsTest, StatsListEveryBoundAndRenderDrawsALevel) {
