@@ -1,5 +1,6 @@
 #include "scenes/SharedInstances.h"
 
+#include "ads/ZentuvaADs.h"
 #include "analytics/ZentuvaSDK.h"
 #include "engine/World.h"
 #include "home/BgDB.h"
@@ -14,6 +15,7 @@ void CreateSharedInstances(engine::World& world) {
   world.CreateObject("LevelMaps").AddComponent<LevelMaps>();
   world.CreateObject("BgDB").AddComponent<BgDB>();
   world.CreateObject("ZentuvaSDK").AddComponent<ZentuvaSDK>();
+  world.CreateObject("ZentuvaADs").AddComponent<ZentuvaADs>();
   world.CreateObject("MusicManager").AddComponent<MusicManager>().songs = MusicTracks::Songs();
 }
 
