@@ -8,7 +8,7 @@ namespace tritile {
 // never saved, so a restart starts from these values again.
 struct InterstitialRun {
   // Unix seconds when the last interstitial closed.
-  std::int32_t interstitialTimestamp = 1605052800;
+  std::int64_t interstitialTimestamp = 1605052800;
   // Set after a rewarded video; the next interstitial occasion is skipped.
   bool stopInterstitialAfterRewardVideo = false;
   // The first interstitial occasion after start is skipped.
