@@ -103,7 +103,7 @@ void LevelGenerator::BuildLevel() {
   if (s.GetInt(keys::CurrentLevel, 1) != currentLevel) s.SetInt(keys::CurrentLevel, currentLevel);
   highestLevel = s.GetInt(keys::HighestLevel, 0);
   if (auto* clock = world().services().clock) {
-    s.SetInt(keys::levelStartTime, static_cast<std::int32_t>(clock->UtcSeconds()));
+    s.SetInt(keys::levelStartTime, clock->UtcSeconds());
   }
   if (topLevelText) topLevelText->SetText(LevelCaption(languageScript.get(), currentLevel));
 

@@ -167,7 +167,7 @@ TEST_F(DriverSaveFileTest, TheFirstAnswerTellsWhatHappenedToTheSaveFile) {
   Run("quit");
   session.reset();
   ASSERT_EQ(::tests::RawDatabase(SaveFile())
-                .Execute("INSERT INTO entries VALUES ('Huge', 0, 9999999999)"),
+                .Execute("INSERT INTO entries VALUES (x'00ff', 1, 'a name that is no text')"),
             SQLITE_OK);
 
   Json first = Run("store get HighestLevel");

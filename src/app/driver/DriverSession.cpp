@@ -59,7 +59,7 @@ void ExpectEnd(CommandLine& words) {
 }
 
 Json ValueJson(const engine::StoredValue& value) {
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
+  if (const auto* i = std::get_if<std::int64_t>(&value)) return *i;
   return std::get<std::string>(value);
 }
 
