@@ -136,7 +136,6 @@ void TriggerSystem::Compact() {
 bool TriggerSystem::Refresh() {
   Compact();
   parentMatrices_.clear();
-  widestBox_ = 0.0f;
   const bool everything = std::exchange(layerMatrixChanged_, false);
   bool anyChanged = false;
   for (std::uint32_t slot : order_) {
@@ -155,26 +154,40 @@ bool TriggerSystem::Refresh() {
     e.fresh = false;
     e.live = live;
     if (live) {
-      const Rect box = area->WorldBox(WorldMatrixOf(area->gameObject()));
-      const float halfX = std::fabs(box.size.x) * 0.5f * (1.0f - kTouchTolerance);
-      const float halfY = std::fabs(box.size.y) * 0.5f * (1.0f - kTouchTolerance);
-      const float minX = box.center.x - halfX, maxX = box.center.x + halfX;
-      const float minY = box.center.y - halfY, maxY = box.center.y + halfY;
-      const int layer = area->gameObject().layer();
-      changed = changed || minX != e.minX || maxX != e.maxX || minY != e.minY || maxY != e.maxY ||
-                layer != e.layer;
-      e.minX = minX;
-      e.maxX = maxX;
-      e.minY = minY;
-      e.maxY = maxY;
+      const GameObject& object = area->gameObject();
+      if (changed || object.transformVersion() != e.transformVersion || area->shapeVersion_ != e.shapeVersion) {
+        const Rect box = area->WorldBox(WorldMatrixOf(object));
+        const float halfX = std::fabs(box.size.x) * 0.5f * (1.0f - kTouchTolerance);
+        const float halfY = std::fabs(box.size.y) * 0.5f * (1.0f - kTouchTolerance);
+        const float minX = box.center.x - halfX, maxX = box.center.x + halfX;
+        const float minY = box.center.y - halfY, maxY = box.center.y + halfY;
+        changed = changed || minX != e.minX || maxX != e.maxX || minY != e.minY || maxY != e.maxY;
+        e.minX = minX;
+        e.maxX = maxX;
+        e.minY = minY;
+        e.maxY = maxY;
+        e.transformVersion = object.transformVersion();
+        e.shapeVersion = area->shapeVersion_;
+      }
+      const int layer = object.layer();
+      changed = changed || layer != e.layer;
       e.layer = layer;
-      widestBox_ = std::max(widestBox_, maxX - minX);
     }
     e.dirty = changed;
     anyChanged = anyChanged || changed;
   }
   Compact();
+  if (anyChanged) MeasureWidestBox();
   return anyChanged;
+}
+
+void TriggerSystem::MeasureWidestBox() {
+  // How far to the left the sweep must look for a box that reaches this far.
+  widestBox_ = 0.0f;
+  for (std::uint32_t slot : order_) {
+    const Entry& e = entries_[slot];
+    if (e.live) widestBox_ = std::max(widestBox_, e.maxX - e.minX);
+  }
 }
 
 void TriggerSystem::SortByLeftEdge() {

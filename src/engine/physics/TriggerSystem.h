@@ -44,8 +44,10 @@ class GameObject;
 // Broad phase: the areas stay sorted by the left edge of their box (nearly
 // sorted from frame to frame, so the sort is linear); only areas whose box,
 // layer or state changed are swept against their neighbours on x, and each
-// area keeps its own list of partners, so a pass costs one box computation
-// per area plus work for what changed.
+// area keeps its own list of partners. A box is computed again only when
+// its object's transform version (GameObject::transformVersion) or the
+// area's size or offset moved on, so a pass over a resting board costs a
+// few comparisons per area and nothing more.
 class TriggerSystem final : public FrameSystem {
  public:
   static constexpr float kTouchTolerance = 1e-5f;
@@ -80,6 +82,9 @@ class TriggerSystem final : public FrameSystem {
     const BoxTrigger2D* key = nullptr;  // identity, even once the handle reads empty
     const GameObject* object = nullptr;
     int layer = 0;
+    // What the box below was computed from.
+    std::uint64_t transformVersion = 0;
+    std::uint32_t shapeVersion = 0;
     // The box shrunk by the touch tolerance, so that overlap is a strict test.
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     bool used = false;
@@ -105,6 +110,7 @@ class TriggerSystem final : public FrameSystem {
   };
 
   bool Refresh();
+  void MeasureWidestBox();
   void Compact();
   void SortByLeftEdge();
   void Rejudge(std::size_t pos);
