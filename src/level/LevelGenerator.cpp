@@ -22,6 +22,7 @@
 #include "level/LevelMaps.h"
 #include "level/LevelTexts.h"
 #include "level/SpecialTileQuotas.h"
+#include "level/TileBomb.h"
 #include "level/TileClick.h"
 #include "level/TileFactory.h"
 #include "level/TilePlacement.h"
@@ -263,6 +264,7 @@ void LevelGenerator::PrepareTheTiles() {
 
   const TileThemes::Theme& theme = levelMapScript->themes().ThemeOrFruit(currentThemeId);
   activeTilePrefabs.clear();
+  activeTilePrefabs.reserve(theme.pictures.size());
   for (const auto& picture : theme.pictures) {
     activeTilePrefabs.push_back(TileFactory::Tile(picture.name, TileThemes::SpriteKey(theme, picture)));
   }
@@ -270,12 +272,16 @@ void LevelGenerator::PrepareTheTiles() {
   DrawQuotas();
 
   allPrefabs.clear();
-  for (int i = 0; i < levelPropellerCount; ++i) allPrefabs.push_back(TileFactory::FanBombTile());
-  if (levelGoldBrickCount > 0) {
-    engine::Prefab brick = GoldBrickTemplate(currentThemeId, Draw(0, 2) == 1);
-    for (int i = 0; i < levelGoldBrickCount; ++i) allPrefabs.push_back(brick);
-  }
-  for (int i = 0; i < levelLightningCount; ++i) allPrefabs.push_back(TileFactory::LightningTile());
+  allPrefabs.reserve(static_cast<std::size_t>(std::max(0, layout.totalTileCount)) + 3);
+  auto addSpecials = [&](engine::Prefab& slot, int count, auto make) {
+    if (count <= 0) return;
+    slot = make();
+    for (int i = 0; i < count; ++i) allPrefabs.push_back(&slot);
+  };
+  addSpecials(specialPrefabs[0], levelPropellerCount, [] { return TileFactory::FanBombTile(); });
+  addSpecials(specialPrefabs[1], levelGoldBrickCount,
+              [&] { return GoldBrickTemplate(currentThemeId, Draw(0, 2) == 1); });
+  addSpecials(specialPrefabs[2], levelLightningCount, [] { return TileFactory::LightningTile(); });
 
   LevelDebugRun& g = *world().Get<LevelDebugRun>();
   if (tileTypesOfEachLevel.empty()) tileTypesOfEachLevel = levelMapScript->tileTypesOfEachLevel();
@@ -315,16 +321,17 @@ void LevelGenerator::PrepareTheTiles() {
                              " pictures of three)");
   }
   for (int i = 0; i < t; ++i) {
-    for (int k = 0; k < 3; ++k) allPrefabs.push_back(activeTilePrefabs[static_cast<std::size_t>(i)]);
+    for (int k = 0; k < 3; ++k) allPrefabs.push_back(&activeTilePrefabs[static_cast<std::size_t>(i)]);
   }
   while (static_cast<int>(allPrefabs.size()) < layout.totalTileCount) {
     int m = Draw(0, t);
-    for (int k = 0; k < 3; ++k) allPrefabs.push_back(activeTilePrefabs[static_cast<std::size_t>(m)]);
+    for (int k = 0; k < 3; ++k) allPrefabs.push_back(&activeTilePrefabs[static_cast<std::size_t>(m)]);
   }
 
   allTiles.clear();
-  for (const engine::Prefab& prefab : allPrefabs) {
-    engine::GameObject& object = world().Instantiate(prefab, tilePool.get());
+  allTiles.reserve(allPrefabs.size());
+  for (const engine::Prefab* prefab : allPrefabs) {
+    engine::GameObject& object = world().Instantiate(*prefab, tilePool.get());
     TileClick* tile = object.GetComponent<TileClick>();
     tile->handScript = handScript;
     tile->gameManagerScript = gameManagerScript;
@@ -345,10 +352,10 @@ void LevelGenerator::PlaceMarkers() {
   for (std::size_t i = first; i < allTiles.size(); ++i) {
     TileClick& tile = *allTiles[i];
     if (coins > 0) {
-      if (engine::GameObject* coin = tile.CoinMarker()) coin->SetActive(true);
+      if (engine::GameObject* coin = TileFactory::EnsureCoinPart(tile)) coin->SetActive(true);
       --coins;
     } else if (bombs > 0) {
-      if (engine::GameObject* bomb = tile.BombMarker()) bomb->SetActive(true);
+      if (TileBomb* bomb = TileFactory::EnsureBombPart(tile); bomb && bomb->marker) bomb->marker->SetActive(true);
       --bombs;
     } else if (questions > 0) {
       tile.AddQuestionSkin();

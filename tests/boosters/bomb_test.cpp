@@ -8,6 +8,7 @@
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
 #include "level/TileBomb.h"
+#include "level/TileFactory.h"
 
 namespace tritile::testing {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // Level 5 introduces the tile bomb: one bomb.
 TileClick* BombTile(const BoosterScene& s) {
   for (TileClick* tile : s.Tiles()) {
-    if (tile->tileBomb->bombState != BombState::nobomb) return tile;
+    if (tile->tileBomb && tile->tileBomb->bombState != BombState::nobomb) return tile;
   }
   return nullptr;
 }
@@ -86,6 +87,8 @@ TEST(TileBomb, CountsOnlyWhilePlayingAndResumesAfterAFullBar) {
   EXPECT_NEAR(bomb->tileBomb->bombLeftTime, 4.0f, 0.02f);
 }
 
+// The second bomb is given to a plain tile after the level has started: its
+// parts are made then, and it is as much a bomb as the one the level gave.
 TEST(TileBomb, OneExplosionLosesTheLevelAndRemovesEveryOtherBomb) {
   BoosterScene s;
   s.LoadAndWait(5);
@@ -93,12 +96,14 @@ TEST(TileBomb, OneExplosionLosesTheLevelAndRemovesEveryOtherBomb) {
   ASSERT_NE(bomb, nullptr);
   TileClick* other = nullptr;
   for (TileClick* tile : s.Tiles()) {
-    if (tile != bomb && tile->BombMarker()) {
+    if (tile != bomb) {
       other = tile;
       break;
     }
   }
   ASSERT_NE(other, nullptr);
+  ASSERT_EQ(other->tileBomb.get(), nullptr) << "a tile the level gave no bomb has no bomb parts";
+  ASSERT_NE(TileFactory::EnsureBombPart(*other), nullptr);
   other->BombMarker()->SetActive(true);
   other->tileBomb->bombState = BombState::activate;
   s.game().SetGameStateToPlaying();
