@@ -194,6 +194,7 @@ bool GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     localPosition_ = {local.tx, local.ty};
     localScale_ = local.Scale();
     localRotation_ = local.RotationDegrees();
+    localMatrixValid_ = false;
   }
   TransformChanged();
   RefreshActiveInHierarchy();
@@ -221,13 +222,23 @@ std::string GameObject::Path() const {
 }
 
 Affine2 GameObject::LocalMatrix() const {
-  return Affine2::Compose(localPosition_, localRotation_, localScale_);
+  if (!localMatrixValid_) {
+    localMatrix_ = Affine2::Compose(localPosition_, localRotation_, localScale_);
+    localMatrixValid_ = true;
+  }
+  return localMatrix_;
 }
 
 Affine2 GameObject::WorldMatrix() const {
-  Affine2 m = LocalMatrix();
-  for (const GameObject* o = parent_; o; o = o->parent_) m = o->LocalMatrix() * m;
-  return m;
+  if (worldMatrixVersion_ != transformVersion_) {
+    // Composed from this object up, as it always was, so every figure stays
+    // the same to the last bit.
+    Affine2 m = LocalMatrix();
+    for (const GameObject* o = parent_; o; o = o->parent_) m = o->LocalMatrix() * m;
+    worldMatrix_ = m;
+    worldMatrixVersion_ = transformVersion_;
+  }
+  return worldMatrix_;
 }
 
 Vec2 GameObject::position() const {
@@ -249,6 +260,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
   components_.push_back(std::move(component));
+  ++componentsVersion_;
   RefreshModal(c);
   world_->RegisterComponent(c);
 }

@@ -85,19 +85,24 @@ class GameObject final : public Tracked {
 
   // Transform.
   Vec2 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec2 p) { Assign(localPosition_, p); }
+  void SetLocalPosition(Vec2 p) { AssignLocal(localPosition_, p); }
   Vec2 localScale() const { return localScale_; }
-  void SetLocalScale(Vec2 s) { Assign(localScale_, s); }
-  void SetLocalScale(float s) { Assign(localScale_, Vec2{s, s}); }
+  void SetLocalScale(Vec2 s) { AssignLocal(localScale_, s); }
+  void SetLocalScale(float s) { AssignLocal(localScale_, Vec2{s, s}); }
   float localRotation() const { return localRotation_; }  // degrees, counter-clockwise
-  void SetLocalRotation(float degrees) { Assign(localRotation_, degrees); }
+  void SetLocalRotation(float degrees) { AssignLocal(localRotation_, degrees); }
   Vec2 size() const { return size_; }
-  void SetSize(Vec2 size) { Assign(size_, size); }
+  void SetSize(Vec2 size) {
+    if (SameBits(size_, size)) return;
+    size_ = size;
+    TransformChanged();
+  }
   // Moves on whenever the object's world transform or size may have changed:
   // its own position, rotation, scale or size, an ancestor's transform, or
   // its parent. Whoever keeps something computed from them (trigger boxes)
   // compares versions instead of recomputing.
   std::uint64_t transformVersion() const { return transformVersion_; }
+  // Both kept from one call to the next until a transform they follow changes.
   Affine2 LocalMatrix() const;
   Affine2 WorldMatrix() const;
   Vec2 position() const;  // world position
@@ -149,6 +154,9 @@ class GameObject final : public Tracked {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Moves on whenever a component joins or leaves, for whoever keeps a
+  // sorted view of them (the trigger pass's listeners).
+  std::uint32_t componentsVersion() const { return componentsVersion_; }
 
   // Calls the named handler on every component of this object that has one.
   // Returns whether any did.
@@ -167,10 +175,11 @@ class GameObject final : public Tracked {
   // After a component left.
   void RecountModal();
   template <class T>
-  void Assign(T& field, const T& value) {
+  void AssignLocal(T& field, const T& value) {
     // Equal bits keep the version: animations write unchanged values every frame.
     if (SameBits(field, value)) return;
     field = value;
+    localMatrixValid_ = false;
     TransformChanged();
   }
   static bool SameBits(float a, float b);
@@ -195,6 +204,11 @@ class GameObject final : public Tracked {
   float localRotation_ = 0.0f;
   Vec2 size_{100.0f, 100.0f};
   std::uint64_t transformVersion_ = 0;
+  std::uint32_t componentsVersion_ = 0;
+  mutable Affine2 localMatrix_;
+  mutable Affine2 worldMatrix_;
+  mutable bool localMatrixValid_ = false;
+  mutable std::uint64_t worldMatrixVersion_ = UINT64_MAX;  // the transformVersion it was computed at
 };
 
 }  // namespace engine

@@ -250,6 +250,7 @@ void World::ProcessDestroys() {
       if (Component* c = handle.get()) {
         GameObject& object = *c->gameObject_;
         std::erase_if(object.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        ++object.componentsVersion_;
         object.RecountModal();
       }
     }

@@ -14,6 +14,7 @@
 namespace engine {
 
 class GameObject;
+class TriggerListener;
 
 // The trigger pass (FramePhase::Triggers, after Update, delayed tasks and
 // animation have moved things) and the keeper of every live contact.
@@ -77,6 +78,10 @@ class TriggerSystem final : public FrameSystem {
     std::uint32_t partner;  // slot
     bool announced;         // its enter has been told
   };
+  struct Listener {
+    Component* component;
+    TriggerListener* listener;
+  };
   struct Entry {
     Handle<BoxTrigger2D> area;
     const BoxTrigger2D* key = nullptr;  // identity, even once the handle reads empty
@@ -92,6 +97,9 @@ class TriggerSystem final : public FrameSystem {
     bool live = false;  // takes part: not marked for destruction
     bool dirty = false;
     std::vector<Link> links;  // in no particular order: a tile has a handful
+    // The object's TriggerListener components, as of its componentsVersion.
+    std::vector<Listener> listeners;
+    std::uint32_t listenersVersion = UINT32_MAX;
   };
   // What the sweep reads, packed in sweep order.
   struct SweepBox {
@@ -122,8 +130,8 @@ class TriggerSystem final : public FrameSystem {
   static void RemoveLink(Entry& entry, std::uint32_t partner);
   Affine2 WorldMatrixOf(const GameObject& object);
   void Deliver();
-  static void Tell(const Event& event);
-  static void TellObject(GameObject& object, const Handle<BoxTrigger2D>& other, bool enter);
+  void Tell(const Event& event);
+  void TellObject(BoxTrigger2D& area, const Handle<BoxTrigger2D>& other, bool enter);
 
   LayerCollisionMatrix layerMatrix_;
   bool layerMatrixChanged_ = false;
@@ -139,6 +147,7 @@ class TriggerSystem final : public FrameSystem {
   std::vector<Event> passEvents_;            // scratch of Run
   std::vector<std::pair<const GameObject*, Affine2>> parentMatrices_;  // this pass
   std::vector<Event> queue_;
+  std::vector<Listener> told_;  // scratch of TellObject
   float widestBox_ = 0.0f;
   bool delivering_ = false;
 };
