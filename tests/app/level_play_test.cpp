@@ -119,6 +119,27 @@ TEST_F(LevelPlayThroughTheDriver, TheBotWinsMostOfTheFirstThirtyLevels) {
   EXPECT_EQ(sweep["error"], 0) << sweep.dump();
 }
 
+// Levels played by the bot leave nothing behind that grows with their
+// number: the sound and analytics records start afresh with each level, and
+// the log forgets what "log" has handed out.
+TEST_F(LevelPlayThroughTheDriver, ASweepKeepsOnlyTheLastLevelsRecordsAndTheLogForgetsWhatWasRead) {
+  using Call = platform::RecordingAnalyticsBridge::Call;
+  Run("bot sweep 1 6");
+  const auto& analytics = session.headless().analytics;
+  std::vector<std::string> starts;
+  for (const auto& record : analytics.records()) {
+    if (record.call == Call::SendEvent && record.eventName == "g_level_start") starts.push_back(record.jsonData);
+  }
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_NE(starts[0].find(R"("g_level_id":6)"), std::string::npos) << starts[0];
+  EXPECT_FALSE(session.headless().effects.oneShots().empty()) << "the last level was heard";
+
+  EXPECT_FALSE(Run("log")["lines"].empty());
+  EXPECT_TRUE(session.headless().log.lines().empty());
+  EXPECT_TRUE(Run("log")["lines"].empty());
+  EXPECT_FALSE(Run("log").contains("dropped")) << "nothing was dropped";
+}
+
 TEST_F(LevelPlayThroughTheDriver, AStoredLevelNumberThatMakesNoSenseStillBuildsALevel) {
   struct Case {
     const char* store;

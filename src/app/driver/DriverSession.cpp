@@ -322,9 +322,12 @@ DriverSession::Answer DriverSession::Dump(CommandLine& words) {
 
 DriverSession::Answer DriverSession::Log(CommandLine& words) {
   ExpectEnd(words);
+  const std::size_t dropped = headless_->log.droppedSinceTaken();
   Json lines = Json::array();
-  for (auto& line : headless_->log.TakeNewLines()) lines.push_back(line);
-  return Json{{"lines", std::move(lines)}};
+  for (auto& line : headless_->log.TakeNewLines()) lines.push_back(std::move(line));
+  Json answer{{"lines", std::move(lines)}};
+  if (dropped > 0) answer["dropped"] = dropped;
+  return answer;
 }
 
 DriverSession::Answer DriverSession::Quit(CommandLine& words) {
@@ -394,7 +397,16 @@ Json PlayBotLevel(engine::World& world, const std::function<void()>& advanceCloc
 }  // namespace
 
 DriverSession::Answer DriverSession::BotLevel(int level) {
+  ForgetPlayRecords();
   return PlayBotLevel(*world_, [this] { AdvanceClockOneFrame(); }, level, false);
+}
+
+void DriverSession::ForgetPlayRecords() {
+  // Nothing the driver answers reads what was played or reported; kept, it
+  // would grow by every level a bot plays.
+  headless_->effects.ClearRecord();
+  headless_->music.ClearRecord();
+  headless_->analytics.ClearRecord();
 }
 
 DriverSession::Answer DriverSession::Bot(CommandLine& words) {
@@ -424,7 +436,10 @@ DriverSession::Answer DriverSession::Bot(CommandLine& words) {
   }
   ExpectEnd(words);
   const std::function<void()> advanceClock = [this] { AdvanceClockOneFrame(); };
-  if (mode == "level") return PlayBotLevel(*world_, advanceClock, from, boosters);
+  if (mode == "level") {
+    ForgetPlayRecords();
+    return PlayBotLevel(*world_, advanceClock, from, boosters);
+  }
 
   std::map<std::string, int> outcomes;
   Json failures = Json::array();
@@ -432,6 +447,7 @@ DriverSession::Answer DriverSession::Bot(CommandLine& words) {
   double seconds = 0;
   int undo = 0, hint = 0, shuffle = 0, levelsWithBoosters = 0;
   for (int n = from; n <= to; ++n) {
+    ForgetPlayRecords();
     Json one = PlayBotLevel(*world_, advanceClock, n, boosters);
     std::string result = one["result"];
     ++outcomes[result];

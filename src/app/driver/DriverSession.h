@@ -71,6 +71,8 @@ class DriverSession {
   Answer Quit(CommandLine& words);
   Answer Bot(CommandLine& words);
   Answer BotLevel(int level);
+  // Clears the sound and analytics records before a bot level.
+  void ForgetPlayRecords();
 
   void Step(int frames);
   void AdvanceClockOneFrame();
