@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -138,6 +139,44 @@ TEST_F(LevelPlayThroughTheDriver, ASweepKeepsOnlyTheLastLevelsRecordsAndTheLogFo
   EXPECT_TRUE(session.headless().log.lines().empty());
   EXPECT_TRUE(Run("log")["lines"].empty());
   EXPECT_FALSE(Run("log").contains("dropped")) << "nothing was dropped";
+}
+
+// With jobs every level is played from the session as the sweep found it,
+// in processes of its own: the answer is the same for any number of jobs,
+// each level counts as it would played alone, and the session is left as it
+// was.
+TEST_F(LevelPlayThroughTheDriver, ASweepInJobsAnswersTheSameForAnyCountAndLeavesTheSessionAlone) {
+  Run("scene load HomeScene");
+  const Json storeBefore = Run("store dump");
+  const std::string one = session.Execute("bot sweep 4 9 boosters jobs 1 seed 9");
+  EXPECT_EQ(session.Execute("bot sweep 4 9 boosters jobs 4 seed 9"), one);
+  EXPECT_EQ(session.Execute("bot sweep 4 9 boosters jobs 6 seed 9"), one);
+  EXPECT_EQ(Run("store dump"), storeBefore);
+  EXPECT_EQ(Run("scene name")["scene"], "HomeScene");
+
+  // Each level as a session in the same state plays it alone.
+  long taps = 0;
+  int wins = 0;
+  for (int level = 4; level <= 9; ++level) {
+    DriverSession alone{DriverSession::Options{}};
+    alone.Execute("scene load HomeScene");
+    const Json answer = Json::parse(alone.Execute("bot level " + std::to_string(level) + " boosters seed 9"));
+    taps += answer["taps"].get<int>();
+    wins += answer["result"] == "win";
+  }
+  const Json sweep = Json::parse(one);
+  EXPECT_EQ(sweep["played"], 6);
+  EXPECT_EQ(sweep["win"], wins);
+  EXPECT_DOUBLE_EQ(sweep["averageTaps"].get<double>(), std::round(10.0 * static_cast<double>(taps) / 6) / 10);
+  EXPECT_EQ(sweep["error"], 0);
+}
+
+TEST_F(LevelPlayThroughTheDriver, JobsAreRefusedWhereTheyCannotWork) {
+  for (const char* command : {"bot sweep 1 3 jobs 0", "bot sweep 1 3 jobs 65", "bot sweep 1 3 jobs", "bot level 3 jobs 2",
+                              "bot sweep 1 3 jobs 2 jobs 3", "bot sweep 1 3 jobs -1"}) {
+    const Json answer = Json::parse(session.Execute(command));
+    EXPECT_TRUE(answer.contains("error") && answer["error"].is_string()) << command << " -> " << answer.dump();
+  }
 }
 
 TEST_F(LevelPlayThroughTheDriver, AStoredLevelNumberThatMakesNoSenseStillBuildsALevel) {
