@@ -1,8 +1,7 @@
 // The driver's command reader and its commands: any line must be answered
 // with one JSON object (an error for what cannot be done), never a crash.
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -90,10 +89,15 @@ FuzzTarget DriverCommandsTarget() {
            "seed 7\nscene load GameScene\nadvance 2\ndump Canvas/Boosters\n"
            "press Canvas/Boosters/UndoButton\nget Canvas/Boosters SpecialButtons.undoState\n",
            "clock utc 0\nclock tz 840\nscene load HomeScene\nscene name\nquit\n"},
-          {"\n", " ", "\"", "\\u0000", "\\", "scene load ", "HomeScene", "GameScene", "store set ",
-           "store get ", " int ", " str ", "clock utc ", "clock tz ", "advance ", "frames ", "tap ",
-           "press ", "get ", "find ", "dump ", "log", "quit", "seed ", "Canvas/", "#0", "#99",
-           "GameObject.name", "253402300799", "-1", "1599", "CurrentLevel", "Coins"}};
+          {"\n",           " ",           "\"",        "\\u0000",
+           "\\",           "scene load ", "HomeScene", "GameScene",
+           "store set ",   "store get ",  " int ",     " str ",
+           "clock utc ",   "clock tz ",   "advance ",  "frames ",
+           "tap ",         "press ",      "get ",      "find ",
+           "dump ",        "log",         "quit",      "seed ",
+           "Canvas/",      "#0",          "#99",       "GameObject.name",
+           "253402300799", "-1",          "1599",      "CurrentLevel",
+           "Coins"}};
 }
 
 }  // namespace tritile::fuzz

@@ -56,7 +56,8 @@ void KeepInputAndDie(int signal) {
 }
 
 void CatchCrashes() {
-  for (int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGALRM}) ::signal(signal, KeepInputAndDie);
+  for (int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGALRM})
+    ::signal(signal, KeepInputAndDie);
 }
 
 std::vector<std::string> CorpusFiles(const std::filesystem::path& folder) {
@@ -102,10 +103,9 @@ int Usage() {
 int main(int argc, char** argv) {
   using namespace tritile::fuzz;
   if (argc < 2) return Usage();
-  const std::vector<FuzzTarget> targets = {DriverCommandsTarget(), LevelLayoutTarget(),
-                                           LevelTableTarget(),     ThemesTarget(),
-                                           StringsTarget(),        UnlocksTarget(),
-                                           SaveFileTarget()};
+  const std::vector<FuzzTarget> targets = {
+      DriverCommandsTarget(), LevelLayoutTarget(), LevelTableTarget(), ThemesTarget(),
+      StringsTarget(),        UnlocksTarget(),     SaveFileTarget()};
   const FuzzTarget* target = nullptr;
   for (const FuzzTarget& t : targets) {
     if (t.name == argv[1]) target = &t;
@@ -160,8 +160,8 @@ int main(int argc, char** argv) {
       const double elapsed =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       if (elapsed >= seconds) break;
-      std::snprintf(crashPath, sizeof crashPath, "%s/crash-%s-seed%llu-input%llu",
-                    crashes.c_str(), target->name.c_str(), static_cast<unsigned long long>(seed),
+      std::snprintf(crashPath, sizeof crashPath, "%s/crash-%s-seed%llu-input%llu", crashes.c_str(),
+                    target->name.c_str(), static_cast<unsigned long long>(seed),
                     static_cast<unsigned long long>(runs));
       const std::string input = mutator.Mutate(inputs[mutator.Below(inputs.size())],
                                                inputs[mutator.Below(inputs.size())]);

@@ -10,17 +10,17 @@ namespace {
 constexpr std::size_t kLongestInput = 64 * 1024;
 
 // Bytes at the edges of what readers expect.
-constexpr std::array<char, 12> kEdgeBytes = {'\0', '\n', '\r', ' ', '"', '\\', ',', '#',
-                                             '-',  '9',  '\x7f', '\xff'};
+constexpr std::array<char, 12> kEdgeBytes = {'\0', '\n', '\r', ' ', '"',    '\\',
+                                             ',',  '#',  '-',  '9', '\x7f', '\xff'};
 
 }  // namespace
 
 Mutator::Mutator(std::uint64_t seed, std::vector<std::string> dictionary)
     : random(seed), words(std::move(dictionary)) {
   // Numbers at the edges of every integer type the game reads.
-  for (const char* edge : {"0", "-1", "2147483647", "2147483648", "-2147483649", "4294967296",
-                           "9223372036854775807", "-9223372036854775808", "18446744073709551616",
-                           "1e999", "nan", "0.5"}) {
+  for (const char* edge :
+       {"0", "-1", "2147483647", "2147483648", "-2147483649", "4294967296", "9223372036854775807",
+        "-9223372036854775808", "18446744073709551616", "1e999", "nan", "0.5"}) {
     words.emplace_back(edge);
   }
 }

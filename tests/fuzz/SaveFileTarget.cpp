@@ -49,20 +49,30 @@ class InputReader {
 
 void BindAny(sqlite3_stmt* statement, int index, InputReader& in) {
   switch (in.Byte() % 6) {
-    case 0: sqlite3_bind_int64(statement, index, in.Int()); break;
-    case 1: sqlite3_bind_int64(statement, index, static_cast<std::int8_t>(in.Byte())); break;
+    case 0:
+      sqlite3_bind_int64(statement, index, in.Int());
+      break;
+    case 1:
+      sqlite3_bind_int64(statement, index, static_cast<std::int8_t>(in.Byte()));
+      break;
     case 2: {
       const std::string text = in.Text();
-      sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
+                        SQLITE_TRANSIENT);
       break;
     }
     case 3: {
       const std::string blob = in.Text();
-      sqlite3_bind_blob(statement, index, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_blob(statement, index, blob.data(), static_cast<int>(blob.size()),
+                        SQLITE_TRANSIENT);
       break;
     }
-    case 4: sqlite3_bind_double(statement, index, static_cast<double>(in.Int()) / 7.0); break;
-    default: sqlite3_bind_null(statement, index); break;
+    case 4:
+      sqlite3_bind_double(statement, index, static_cast<double>(in.Int()) / 7.0);
+      break;
+    default:
+      sqlite3_bind_null(statement, index);
+      break;
   }
 }
 
@@ -84,7 +94,10 @@ constexpr const char* kForeignStatements[] = {
 
 // A database written by our store, then edited by the input's program.
 void WriteHostileSave(const std::filesystem::path& file, InputReader& in) {
-  { auto fresh = platform::SqliteStore::Open(file); fresh.store->SetInt("Coins", 100); }
+  {
+    auto fresh = platform::SqliteStore::Open(file);
+    fresh.store->SetInt("Coins", 100);
+  }
   sqlite3* db = nullptr;
   if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
     sqlite3_close(db);
@@ -164,7 +177,9 @@ void OpenHostileSave(std::string_view input) {
   const std::filesystem::path file = folder.path() / platform::SqliteStore::kFileName;
   InputReader in(input);
   if (in.Byte() % 2 == 0) {
-    std::ofstream(file, std::ios::binary).write(input.data() + 1, static_cast<std::streamsize>(input.size() > 0 ? input.size() - 1 : 0));
+    std::ofstream(file, std::ios::binary)
+        .write(input.data() + 1,
+               static_cast<std::streamsize>(input.size() > 0 ? input.size() - 1 : 0));
   } else {
     WriteHostileSave(file, in);
   }
@@ -190,12 +205,13 @@ void OpenHostileSave(std::string_view input) {
 }  // namespace
 
 FuzzTarget SaveFileTarget() {
-  return {"save",
-          OpenHostileSave,
-          {std::string("\x01", 1), std::string("\x00SQLite format 3\x00", 17),
-           std::string("\x01\x01\x02\x04Coins\x00\x00\x00\x00\x00\x00\x00\x00\x01\x00\x01\x03\x02", 24),
-           std::string("\x01\x00\x00\x01\x01\x01", 6)},
-          {std::string("\x00", 1), "SQLite format 3", std::string("\x02\x00", 2), "\xff\xff"}};
+  return {
+      "save",
+      OpenHostileSave,
+      {std::string("\x01", 1), std::string("\x00SQLite format 3\x00", 17),
+       std::string("\x01\x01\x02\x04Coins\x00\x00\x00\x00\x00\x00\x00\x00\x01\x00\x01\x03\x02", 24),
+       std::string("\x01\x00\x00\x01\x01\x01", 6)},
+      {std::string("\x00", 1), "SQLite format 3", std::string("\x02\x00", 2), "\xff\xff"}};
 }
 
 }  // namespace tritile::fuzz
