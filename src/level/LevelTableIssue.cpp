@@ -11,8 +11,8 @@ std::string LevelTableIssue::Describe(const std::string& file) const {
   // A whole layout can be long; the start shows which one it is.
   constexpr std::size_t kLongestQuote = 80;
   if (!text.empty()) {
-    described += " (\"" + text.substr(0, kLongestQuote) + (text.size() > kLongestQuote ? "..." : "") +
-                 "\")";
+    described +=
+        " (\"" + text.substr(0, kLongestQuote) + (text.size() > kLongestQuote ? "..." : "") + "\")";
   }
   return described;
 }

@@ -13,7 +13,8 @@ std::vector<std::string> Described(const std::string& text) {
   std::istringstream in(text);
   TileThemes themes;
   std::vector<std::string> lines;
-  for (const LevelTableIssue& issue : themes.Load(in)) lines.push_back(issue.Describe("themes.txt"));
+  for (const LevelTableIssue& issue : themes.Load(in))
+    lines.push_back(issue.Describe("themes.txt"));
   return lines;
 }
 

@@ -52,11 +52,21 @@ std::int64_t QueryInt(sqlite3* db, const char* fixedSql) {
   return statement.Step() ? statement.ColumnInt(0) : 0;
 }
 
+// The full check: the quick one misses rows out of key order, and a store
+// that writes into such a file keeps it damaged. Rows that only break the
+// table's own rules (written by a program that switched its checks off) do
+// not make the file unreadable: they are the unreadable rows the opening
+// sets aside, so the rest of the progress stays.
 void CheckIntegrity(sqlite3* db) {
-  SqliteStatement check(db, "PRAGMA quick_check");
-  if (!check.Step()) throw ForeignSaveFile("the integrity check gave no answer");
-  const std::string verdict = check.ColumnText(0);
-  if (verdict != "ok") throw ForeignSaveFile("the integrity check failed: " + verdict);
+  SqliteStatement check(db, "PRAGMA integrity_check");
+  bool answered = false;
+  while (check.Step()) {
+    answered = true;
+    const std::string verdict = check.ColumnText(0);
+    if (verdict == "ok" || verdict.starts_with("CHECK constraint failed in entries")) continue;
+    throw ForeignSaveFile("the integrity check failed: " + verdict);
+  }
+  if (!answered) throw ForeignSaveFile("the integrity check gave no answer");
 }
 
 // Creates the schema in an empty file; a file that already holds something

@@ -49,6 +49,10 @@ TEST_F(SaveSalvageTest, UnreadableRowsAloneAreDroppedAndTheFileAsFoundIsKeptAsid
     // one of them: the store keeps 64 bits.)
     ASSERT_EQ(raw.Execute("INSERT INTO entries VALUES (x'01', 0, 9999999999)"), SQLITE_OK);
     ASSERT_EQ(raw.Execute("INSERT INTO entries VALUES (x'00ff', 1, 'blob name')"), SQLITE_OK);
+    // A value of neither kind, from a program that switched the table's
+    // checks off: one more unreadable row, not a reason to drop the file.
+    ASSERT_EQ(raw.Execute("PRAGMA ignore_check_constraints = ON"), SQLITE_OK);
+    ASSERT_EQ(raw.Execute("INSERT INTO entries VALUES ('Mixed', 1, 1.5)"), SQLITE_OK);
   }
 
   auto opened = SqliteStore::Open(SaveFile());
@@ -60,7 +64,7 @@ TEST_F(SaveSalvageTest, UnreadableRowsAloneAreDroppedAndTheFileAsFoundIsKeptAsid
   EXPECT_EQ(opened.store->Entries().size(), 3u);
   const std::filesystem::path kept = TheOnlyCopyAside();
   ASSERT_TRUE(opened.message);
-  EXPECT_NE(opened.message->find("2 saved entries"), std::string::npos) << *opened.message;
+  EXPECT_NE(opened.message->find("3 saved entries"), std::string::npos) << *opened.message;
   EXPECT_NE(opened.message->find(kept.string()), std::string::npos) << *opened.message;
 
   opened.store->SetInt("Coins", 2000);
