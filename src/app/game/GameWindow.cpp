@@ -143,6 +143,7 @@ int GameWindow::Run(const LaunchOptions& options) {
     if (!presentedOnce) {
       presentedOnce = true;
       world.Log(StartupReport::FirstFrameLine(rendererText, std::chrono::steady_clock::now()));
+      services.FirstFramePresented();
     }
     if (paced) std::this_thread::sleep_until(frameStart + kPacedFrame);
   }

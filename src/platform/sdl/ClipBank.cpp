@@ -54,7 +54,7 @@ std::optional<ClipBank::Samples> ClipBank::Render(const std::string& path) const
 void ClipBank::Work() {
   std::unique_lock lock(mutex_);
   while (true) {
-    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    wake_.wait(lock, [this] { return stopping_ || (!paused_ && !queue_.empty()); });
     if (stopping_) return;
     std::string path = std::move(queue_.front());
     queue_.pop_front();
@@ -129,6 +129,19 @@ void ClipBank::Prefetch(const std::vector<std::string_view>& paths) {
     if (slot.queued || slot.done) continue;
     slot.queued = true;
     queue_.emplace_back(path);
+  }
+  wake_.notify_one();
+}
+
+void ClipBank::PauseRendering() {
+  std::lock_guard lock(mutex_);
+  paused_ = true;
+}
+
+void ClipBank::ResumeRendering() {
+  {
+    std::lock_guard lock(mutex_);
+    paused_ = false;
   }
   wake_.notify_one();
 }

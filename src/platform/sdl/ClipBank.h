@@ -39,6 +39,10 @@ class ClipBank {
   bool Missing(std::string_view path);
   // Queues clips for the worker (the effects, right after start-up).
   void Prefetch(const std::vector<std::string_view>& paths);
+  // Holds the worker between clips (queued clips wait) until resumed: a
+  // song takes the CPU that the window's first frame needs.
+  void PauseRendering();
+  void ResumeRendering();
   // Frees a clip that no channel plays any more, or drops it from the
   // queue; asked for again, it renders anew.
   void Release(std::string_view path);
@@ -71,6 +75,7 @@ class ClipBank {
   std::deque<std::string> queue_;
   std::map<std::string, Slot, std::less<>> slots_;
   bool stopping_ = false;
+  bool paused_ = false;
   std::thread worker_;
 };
 

@@ -112,6 +112,20 @@ TEST_F(SdlAudioTest, TheSongTheMusicLeavesIsFreedAndComesBackWhenAskedAgain) {
   EXPECT_EQ(audio->clips().Ready("Music/lanterns"), nullptr);
 }
 
+TEST_F(SdlAudioTest, WhilePausedSongsWaitAndEffectsRenderOnTheSpot) {
+  audio->clips().PauseRendering();
+  EXPECT_EQ(audio->clips().Ready("Music/teatime"), nullptr) << "queued";
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(audio->clips().Ready("Music/teatime"), nullptr) << "still waiting";
+  EXPECT_NE(audio->clips().Now("Sfx/hint"), nullptr);
+  audio->clips().ResumeRendering();
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!audio->clips().Ready("Music/teatime") && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_NE(audio->clips().Ready("Music/teatime"), nullptr);
+}
+
 TEST_F(SdlAudioTest, AReleasedEffectRendersAgainOnTheSpot) {
   ASSERT_NE(audio->clips().Now("Sfx/undo"), nullptr);
   audio->clips().Release("Sfx/undo");
