@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -63,7 +64,14 @@ TEST(TileBomb, ActivationLightsTheFuseAndTheGraphics) {
   EXPECT_EQ(parts.body->GetComponent<engine::Image>()->color(), bomb->enableColor);
   engine::GameObject* spark = parts.fuse->FindChild("FuseSpark");
   ASSERT_NE(spark, nullptr);
-  EXPECT_EQ(spark->localPosition(), (engine::Vec2{27.6f, 0}));
+  // The sparks fly from the fuse's burning end (up and right of its
+  // middle, where tile/fuse paints it), never from beside the fuse.
+  const engine::Rect fuse = parts.fuse->WorldRect();
+  const engine::Rect sparks = spark->WorldRect();
+  EXPECT_GT(sparks.center.x, fuse.center.x);
+  EXPECT_GT(sparks.center.y, fuse.center.y);
+  EXPECT_LE(std::abs(sparks.center.x - fuse.center.x) + sparks.size.x / 2, fuse.size.x / 2);
+  EXPECT_LE(std::abs(sparks.center.y - fuse.center.y) + sparks.size.y / 2, fuse.size.y / 2);
   EXPECT_TRUE(spark->GetComponent<engine::ParticleEffect>()->isPlaying());
 }
 

@@ -1,5 +1,6 @@
 #include "app/game/ScreenshotSession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -53,7 +54,10 @@ void ScreenshotSession::Step() {
 }
 
 void ScreenshotSession::Run() {
-  auto frames = static_cast<int>(std::lround(options_.afterSeconds / kFrameSeconds));
+  // At least one frame, as in the window, which steps before it draws: the
+  // scene's components have started, and the first picture is the one a
+  // player sees first ("Lv. 12" on the start button, not its placeholder).
+  auto frames = std::max(1, static_cast<int>(std::lround(options_.afterSeconds / kFrameSeconds)));
   for (int i = 0; i < frames; ++i) Step();
   Draw();
 }

@@ -24,8 +24,8 @@ class ScreenshotSession {
   static std::unique_ptr<ScreenshotSession> Create(const LaunchOptions& options, std::string& error);
   ~ScreenshotSession();
 
-  // Runs the game for the options' seconds in frames of 1/60 s, then
-  // draws the frame.
+  // Runs the game for the options' seconds in frames of 1/60 s (one at
+  // least), then draws the frame.
   void Run();
   // Steps one frame, particles included; the clock moves with it.
   void Step();

@@ -46,7 +46,7 @@ TEST(TritileProcessTest, WithoutADisplayItSaysHowToPlayInOneLine) {
 }
 
 TEST(TritileProcessTest, BadOptionsAreRefusedWithTheUsage) {
-  for (const char* args : {"--lang xx", "--level 0", "--after -1", "--level 3", "--bogus"}) {
+  for (const char* args : {"--lang xx", "--level 0", "--after -1", "--scene GameScene", "--renderer gpu", "--bogus"}) {
     Result r = RunCommand(std::string(TRITILE_GAME_EXE) + " " + args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_NE(r.output.find("Usage: tritile"), std::string::npos) << args;
