@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/bot/LevelBot.h"
+#include "app/driver/AdCommand.h"
 #include "app/driver/CommandLine.h"
 #include "engine/ObjectDump.h"
 #include "engine/input/PointerInput.h"
@@ -97,6 +98,7 @@ DriverSession::DriverSession(const Options& options)
       {"log", [this](CommandLine& w) { return Log(w); }},
       {"quit", [this](CommandLine& w) { return Quit(w); }},
       {"bot", [this](CommandLine& w) { return Bot(w); }},
+      {"ads", [this](CommandLine& w) { return AdCommand(w, *world_, *headless_, [this] { Step(1); }); }},
   };
 }
 

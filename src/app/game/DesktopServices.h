@@ -35,6 +35,8 @@ class DesktopServices {
   ~DesktopServices();
 
   engine::Services services();
+  // The device answers "no network" from now on (--offline).
+  void ForceOffline() { device_.ForceOffline(); }
   // Starts songs that finished rendering; once a frame.
   void Pump();
   // What the player should hear about: a save file moved aside, no sound.
