@@ -1,5 +1,6 @@
 #include "ads/ZentuvaADs.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -31,12 +32,18 @@ constexpr std::int32_t kLastLevelWithoutInterstitial = 10;
 
 void ZentuvaADs::Awake() {
   if (!ClaimInstance()) return;
-  if (engine::AdService* ads = Service()) ads->SetListener(this);
+  Call("SetListener", [this](engine::AdService& ads) {
+    ads.SetListener(this);
+    return true;
+  });
 }
 
 void ZentuvaADs::Start() {
   if (!isAdmobInited) {
-    if (engine::AdService* ads = Service()) ads->Initialize();
+    Call("Initialize", [](engine::AdService& ads) {
+      ads.Initialize();
+      return true;
+    });
     isAdmobInited = true;
   }
   CreateAndLoadRewardedAd();
@@ -56,11 +63,17 @@ void ZentuvaADs::Update(float /*dt*/) {
 void ZentuvaADs::OnDestroy() {
   // Only the instance registered itself; a removed copy must not unhook it.
   if (instance(world()) != this) return;
-  if (engine::AdService* ads = Service()) ads->SetListener(nullptr);
+  Call("SetListener", [](engine::AdService& ads) {
+    ads.SetListener(nullptr);
+    return true;
+  });
 }
 
 void ZentuvaADs::CreateAndLoadRewardedAd() {
-  if (engine::AdService* ads = Service()) ads->Load(AdFormat::Rewarded, AdUnits::rewarded);
+  Call("Load", [](engine::AdService& ads) {
+    ads.Load(AdFormat::Rewarded, AdUnits::rewarded);
+    return true;
+  });
 }
 
 void ZentuvaADs::HandleUserEarnedReward(int amount, std::string_view type) {
@@ -73,30 +86,35 @@ void ZentuvaADs::HandleUserEarnedReward(int amount, std::string_view type) {
 }
 
 bool ZentuvaADs::checkRewardVideoReady() {
-  engine::AdService* ads = Service();
-  const bool ready = ads && ads->IsReady(AdFormat::Rewarded, AdUnits::rewarded);
+  const bool ready = Call("IsReady", [](engine::AdService& ads) {
+    return ads.IsReady(AdFormat::Rewarded, AdUnits::rewarded);
+  });
   Trace(std::string("[8.1] checkRewardVideoReady() - ") + (ready ? "loaded" : "not loaded"));
   return ready;
 }
 
 void ZentuvaADs::showRewardVideoWithAdScene() {
-  engine::AdService* ads = Service();
-  if (!ads || !ads->IsReady(AdFormat::Rewarded, AdUnits::rewarded)) return;
-  earnedSinceShow_ = false;
-  if (!ads->Show(AdFormat::Rewarded, AdUnits::rewarded)) return;
+  const bool shown = Call("Show", [this](engine::AdService& ads) {
+    if (!ads.IsReady(AdFormat::Rewarded, AdUnits::rewarded)) return false;
+    earnedSinceShow_ = false;
+    return ads.Show(AdFormat::Rewarded, AdUnits::rewarded);
+  });
+  if (!shown) return;
   Trace(std::string("[8.1] showRewardVideoWithAdScene() - ") + RewardTypeName(rewardType));
   if (MusicManager* music = MusicManager::instance(world())) music->PauseMusic();
 }
 
 void ZentuvaADs::TriggerInterstitialAd(InterstitialType interstitialType) {
   Trace(std::string("[8.1] TriggerInterstitialAd(") + InterstitialTypeName(interstitialType) + ")");
-  engine::AdService* ads = Service();
   InterstitialRun* run = world().Get<InterstitialRun>();
-  if (!ads || !run) {
+  if (!world().services().ads || !run) {
     Trace("[8.1] TriggerInterstitialAd - no ad service, nothing to show");
     return;
   }
-  if (!ads->IsReady(AdFormat::Interstitial, AdUnits::interstitial)) {
+  const bool loaded = Call("IsReady", [](engine::AdService& ads) {
+    return ads.IsReady(AdFormat::Interstitial, AdUnits::interstitial);
+  });
+  if (!loaded) {
     Trace("[8.1] TriggerInterstitialAd - no interstitial loaded, requesting one");
     RequestInterstitial();
   }
@@ -133,22 +151,29 @@ void ZentuvaADs::TriggerInterstitialAd(InterstitialType interstitialType) {
 }
 
 void ZentuvaADs::RequestInterstitial() {
-  engine::AdService* ads = Service();
-  if (!ads || !Online()) {
+  if (!Online()) {
     Trace("[8.1] RequestInterstitial() - no internet connection, nothing requested");
     return;
   }
   Trace("[8.1] RequestInterstitial() - loading an interstitial");
-  ads->Load(AdFormat::Interstitial, AdUnits::interstitial);
+  Call("Load", [](engine::AdService& ads) {
+    ads.Load(AdFormat::Interstitial, AdUnits::interstitial);
+    return true;
+  });
 }
 
 void ZentuvaADs::showInterstitialADWithAdScene() {
-  engine::AdService* ads = Service();
-  if (!ads || !ads->IsReady(AdFormat::Interstitial, AdUnits::interstitial)) {
+  const bool loaded = Call("IsReady", [](engine::AdService& ads) {
+    return ads.IsReady(AdFormat::Interstitial, AdUnits::interstitial);
+  });
+  if (!loaded) {
     Trace("[8.1] showInterstitialADWithAdScene() - interstitial is not loaded yet");
     return;
   }
-  if (!ads->Show(AdFormat::Interstitial, AdUnits::interstitial)) {
+  const bool shown = Call("Show", [](engine::AdService& ads) {
+    return ads.Show(AdFormat::Interstitial, AdUnits::interstitial);
+  });
+  if (!shown) {
     Trace("[8.1] showInterstitialADWithAdScene() - interstitial could not be shown now");
     return;
   }
@@ -164,18 +189,22 @@ void ZentuvaADs::HandleOnAdClosed() {
 }
 
 void ZentuvaADs::showBottomADBannar() {
-  engine::AdService* ads = Service();
-  if (!ads) return;
-  if (bannerView_) ads->HideBanner();
   Trace("[8.1] showBottomADBannar()");
-  ads->ShowBanner(AdUnits::banner, engine::BannerSize::FullWidth);
-  bannerView_ = true;
+  bannerView_ = Call("ShowBanner", [this](engine::AdService& ads) {
+    if (bannerView_) ads.HideBanner();
+    ads.ShowBanner(AdUnits::banner, engine::BannerSize::FullWidth);
+    return true;
+  });
 }
 
 void ZentuvaADs::HideBanner() {
   Trace("[8.1] HideBanner()");
-  engine::AdService* ads = Service();
-  if (ads && bannerView_) ads->HideBanner();
+  if (bannerView_) {
+    Call("HideBanner", [](engine::AdService& ads) {
+      ads.HideBanner();
+      return true;
+    });
+  }
   bannerView_ = false;
 }
 
@@ -228,7 +257,19 @@ void ZentuvaADs::Trace(std::string_view line) const {
   if (const GlobalVariables* globals = world().Get<GlobalVariables>()) globals->PrintZentuvaLog(line);
 }
 
-engine::AdService* ZentuvaADs::Service() const { return world().services().ads; }
+bool ZentuvaADs::Call(const char* operation,
+                      const std::function<bool(engine::AdService&)>& call) const {
+  engine::AdService* ads = world().services().ads;
+  if (!ads) return false;
+  try {
+    return call(*ads);
+  } catch (const std::exception& error) {
+    Trace(std::string("[8.1] catch error in ZentuvaADs! - ") + operation + " - e: " + error.what());
+  } catch (...) {
+    Trace(std::string("[8.1] catch error in ZentuvaADs! - ") + operation + " - e: unknown");
+  }
+  return false;
+}
 
 void ZentuvaADs::DescribeFields(nlohmann::ordered_json& fields) const {
   fields["isAdmobInited"] = isAdmobInited;

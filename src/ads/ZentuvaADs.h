@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -88,7 +89,10 @@ class ZentuvaADs final : public engine::SharedInstance<ZentuvaADs>, public engin
   bool Online() const;
   std::int64_t NowSeconds() const;
   void Trace(std::string_view line) const;
-  engine::AdService* Service() const;
+  // Runs one call of the ad service; a missing service answers false, and
+  // a call that throws costs a trace line and answers false too, so a
+  // failing service never stops the game.
+  bool Call(const char* operation, const std::function<bool(engine::AdService&)>& call) const;
 
   bool bannerView_ = false;
   engine::TaskId rewardedRetry_{};

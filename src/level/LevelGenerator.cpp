@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "ads/ZentuvaADs.h"
 #include "engine/World.h"
 #include "engine/services/Clock.h"
 #include "engine/services/RandomSource.h"
@@ -142,6 +143,14 @@ void LevelGenerator::BuildLevel() {
   layout = levelMapScript->ParseMapStrByLayers(currentLevel);
   PrepareTheTiles();
   StartCoroutine(NewGenerateLevelCo());
+
+  // "PreviousLevel" is the level just left: the same or a higher one means
+  // the player plays this level again after losing it.
+  if (ZentuvaADs* ads = ZentuvaADs::Instance(world())) {
+    ads->TriggerInterstitialAd(s.GetInt(keys::PreviousLevel) >= currentLevel
+                                   ? InterstitialType::interstitial_game_lose
+                                   : InterstitialType::interstitial_enter_game_scene);
+  }
 }
 
 int LevelGenerator::RandomPickTheme(int level) {

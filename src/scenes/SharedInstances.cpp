@@ -7,6 +7,8 @@
 #include "level/LevelMaps.h"
 #include "presentation/audio/MusicManager.h"
 #include "presentation/audio/MusicTracks.h"
+#include "scenes/AdOverlayBuilder.h"
+#include "scenes/SceneKit.h"
 
 namespace tritile {
 
@@ -17,6 +19,8 @@ void CreateSharedInstances(engine::World& world) {
   world.CreateObject("ZentuvaSDK").AddComponent<ZentuvaSDK>();
   world.CreateObject("ZentuvaADs").AddComponent<ZentuvaADs>();
   world.CreateObject("MusicManager").AddComponent<MusicManager>().songs = MusicTracks::Songs();
+  SceneKit kit(world);
+  BuildAdOverlay(kit, world.CreateCanvas("AdCanvas"));
 }
 
 }  // namespace tritile

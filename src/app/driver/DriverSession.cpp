@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/bot/LevelBot.h"
+#include "app/driver/AdCommand.h"
 #include "app/driver/CommandLine.h"
 #include "app/driver/ForkedJobs.h"
 #include "engine/ObjectDump.h"
@@ -99,6 +100,7 @@ DriverSession::DriverSession(const Options& options)
       {"log", [this](CommandLine& w) { return Log(w); }},
       {"quit", [this](CommandLine& w) { return Quit(w); }},
       {"bot", [this](CommandLine& w) { return Bot(w); }},
+      {"ads", [this](CommandLine& w) { return AdCommand(w, *world_, *headless_, [this] { Step(1); }); }},
   };
 }
 

@@ -35,6 +35,8 @@ class DesktopServices {
   ~DesktopServices();
 
   engine::Services services();
+  // The device answers "no network" from now on (--offline).
+  void ForceOffline() { device_.ForceOffline(); }
   // Starts songs that finished rendering; once a frame.
   void Pump();
   // Songs and effects render in the background from now on; before, they

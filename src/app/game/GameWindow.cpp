@@ -80,6 +80,7 @@ int GameWindow::Run(const LaunchOptions& options) {
                                     : static_cast<std::uint64_t>(
                                           std::chrono::steady_clock::now().time_since_epoch().count());
   DesktopServices services(dataDir, seed);
+  if (options.offline) services.ForceOffline();
   if (services.storeMessage()) std::fprintf(stderr, "tritile: %s\n", services.storeMessage()->c_str());
 
   engine::World world(services.services());

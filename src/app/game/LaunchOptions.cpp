@@ -28,6 +28,10 @@ std::optional<std::string> LaunchOptions::Parse(const std::vector<std::string>& 
       o.debug = true;
       continue;
     }
+    if (arg == "--offline") {
+      o.offline = true;
+      continue;
+    }
     static const char* const kWithValue[] = {"--data-dir", "--lang", "--seed", "--screenshot",
                                              "--scene",    "--after", "--level", "--renderer"};
     bool takesValue = false;

@@ -29,6 +29,7 @@ std::unique_ptr<ScreenshotSession> ScreenshotSession::Create(const LaunchOptions
   s->renderer_->SetTilePictures(GameWorld::TilePictures());
   s->headless_ = std::make_unique<platform::HeadlessServices>(options.seed.value_or(1));
   engine::Services services = s->headless_->services();
+  if (options.offline) s->headless_->device.SetInternetReachable(false);
   if (options.dataDir) {
     auto opened = platform::SqliteStore::OpenInDirectory(*options.dataDir);
     s->store_ = std::move(opened.store);
