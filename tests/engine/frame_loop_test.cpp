@@ -66,8 +66,10 @@ TEST_F(FrameLoopTest, ComponentWokenDuringAnUpdateStartsBeforeItsFirstUpdateInTh
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    World fresh{Services{}};
+    // The log outlives the world: its components still write to it while
+    // the world tears them down.
     std::vector<std::string> log;
+    World fresh{Services{}};
     GameObject& driver = fresh.CreateObject("Driver");
     GameObject& home = fresh.CreateObject("Home");
     GameObject& activeParent = fresh.CreateObject("Active");
