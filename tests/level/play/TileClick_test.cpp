@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
+#include "level/TileBomb.h"
 #include "level/TileClick.h"
 #include "level/TileFactory.h"
 #include "support/LevelScene.h"
@@ -86,13 +87,15 @@ TEST_F(Covering, ATileUnderTwoHigherTilesStaysGreyUntilBothHaveLeft) {
 }
 
 // Markers given to a grey tile after it was built are grey like the rest of
-// it, and brighten with it when it comes free.
+// it, and brighten with it when it comes free; the bomb then counts down.
 TEST_F(Covering, MarkersGivenToACoveredTileLateAreGreyAndBrightenWithIt) {
   ASSERT_TRUE(covered->isDisabled);
   ASSERT_NE(TileFactory::EnsureBombPart(*covered), nullptr);
   ASSERT_NE(TileFactory::EnsureCoinPart(*covered), nullptr);
   covered->CoinMarker()->SetActive(true);
   covered->BombMarker()->SetActive(true);
+  covered->tileBomb->Arm();
+  EXPECT_EQ(covered->tileBomb->bombState, BombState::inactivate);
   EXPECT_TRUE(WhollyTinted(*covered, covered->disableColor));
 
   play.Press(*left);
@@ -101,6 +104,12 @@ TEST_F(Covering, MarkersGivenToACoveredTileLateAreGreyAndBrightenWithIt) {
   ASSERT_TRUE(play.StepUntil([&] { return !covered->isDisabled; }));
   ASSERT_TRUE(play.StepUntil([&] { return !covered->IsFading(); }, TileClick::kFreeFadeSeconds * 2));
   EXPECT_TRUE(WhollyTinted(*covered, covered->enableColor));
+  EXPECT_TRUE(covered->HasCoin());
+  ASSERT_EQ(covered->tileBomb->bombState, BombState::activate) << "free during play, the bomb is lit";
+  const float before = covered->tileBomb->bombLeftTime;
+  play.Seconds(1);
+  EXPECT_NEAR(covered->tileBomb->bombLeftTime, before - 1, 0.05f);
+  EXPECT_LT(covered->tileBomb->bombTimerBar->fillAmount(), 1.0f);
 }
 
 // A tile that comes free brightens from grey to white instead of snapping,
