@@ -30,23 +30,25 @@ using Clock = std::chrono::steady_clock;
 
 struct WindowRun {
   double startupMs = 0;
+  double processorMs = 0;  // the game's own count, all its threads
   tritile::ProcessMemory memory;
 };
 
-// The monotonic time in the game's start-up line, as a time of our clock
-// (both are CLOCK_MONOTONIC).
-std::optional<Clock::time_point> PresentedAt(const std::filesystem::path& log) {
+// The game's start-up line, once it is written.
+std::optional<std::string> StartupLine(const std::filesystem::path& log) {
   std::ifstream in(log);
   std::string line;
   while (std::getline(in, line)) {
-    const std::string mark = "[Startup] first frame presented";
-    if (line.rfind(mark, 0) != 0) continue;
-    auto at = line.find("(monotonic ");
-    if (at == std::string::npos) return std::nullopt;
-    const double seconds = std::strtod(line.c_str() + at + 11, nullptr);
-    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+    if (line.rfind("[Startup] first frame presented", 0) == 0) return line;
   }
   return std::nullopt;
+}
+
+// The number after `mark` in the line, or nothing.
+std::optional<double> NumberAfter(const std::string& line, const std::string& mark) {
+  auto at = line.find(mark);
+  if (at == std::string::npos) return std::nullopt;
+  return std::strtod(line.c_str() + at + mark.size(), nullptr);
 }
 
 // Starts the game, waits for its first presented frame, lets it run for
@@ -70,10 +72,10 @@ std::optional<WindowRun> RunWindow(const std::vector<std::string>& extraArgs, st
     error = "cannot start the game";
     return std::nullopt;
   }
-  std::optional<Clock::time_point> presented;
-  while (!presented && Clock::now() - spawned < std::chrono::seconds(20)) {
+  std::optional<std::string> startup;
+  while (!startup && Clock::now() - spawned < std::chrono::seconds(20)) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    presented = PresentedAt(dir / "tritile.log");
+    startup = StartupLine(dir / "tritile.log");
     if (waitpid(pid, nullptr, WNOHANG) == pid) {
       error = "the game ended before its first frame (is there a display?)";
       std::filesystem::remove_all(dir);
@@ -81,10 +83,15 @@ std::optional<WindowRun> RunWindow(const std::vector<std::string>& extraArgs, st
     }
   }
   std::optional<WindowRun> run;
-  if (presented) {
+  // The monotonic time is CLOCK_MONOTONIC, as our clock's.
+  auto monotonic = startup ? NumberAfter(*startup, "(monotonic ") : std::nullopt;
+  auto processor = startup ? NumberAfter(*startup, "processor time ") : std::nullopt;
+  if (monotonic && processor) {
+    const Clock::time_point presented(
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*monotonic)));
     std::this_thread::sleep_for(settle);
     auto memory = tritile::ProcessMemory::Read("/proc/" + std::to_string(pid) + "/status");
-    if (memory) run = WindowRun{std::chrono::duration<double, std::milli>(*presented - spawned).count(), *memory};
+    if (memory) run = WindowRun{std::chrono::duration<double, std::milli>(presented - spawned).count(), *processor, *memory};
   }
   if (!run) error = "no start-up line or memory figures from the game";
   kill(pid, SIGTERM);
@@ -100,6 +107,7 @@ void Report(benchmark::State& state, const std::vector<std::string>& args, std::
   }
   double resident = 0;
   double peak = 0;
+  double processor = 0;
   for (auto _ : state) {
     std::string error;
     auto run = RunWindow(args, settle, error);
@@ -108,9 +116,13 @@ void Report(benchmark::State& state, const std::vector<std::string>& args, std::
       return;
     }
     state.SetIterationTime(run->startupMs / 1000.0);
+    processor += run->processorMs;
     resident = std::max(resident, run->memory.residentMb);
     peak = std::max(peak, run->memory.peakMb);
   }
+  // Processor time to the first frame, the mean of the runs: what the
+  // start costs, however loaded the machine is.
+  state.counters["cpuMs"] = processor / static_cast<double>(state.iterations());
   state.counters["residentMB"] = resident;
   state.counters["peakMB"] = peak;
 }

@@ -38,7 +38,7 @@ TEST(StartupReportTest, TheLineSaysWhenInTheProgramAndOnTheMonotonicClock) {
   const auto at = line.find("(monotonic ");
   const double seconds = std::stod(line.substr(at + 11));
   EXPECT_NEAR(seconds, std::chrono::duration<double>(presented.time_since_epoch()).count(), 1e-5);
-  EXPECT_NE(line.find("s), software renderer (no GPU device), resident "), std::string::npos) << line;
+  EXPECT_NE(line.find("s), software renderer (no GPU device), processor time "), std::string::npos) << line;
   EXPECT_NE(line.find(" MB, peak "), std::string::npos) << line;
 }
 

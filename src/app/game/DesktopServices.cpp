@@ -14,7 +14,7 @@ DesktopServices::DesktopServices(const std::filesystem::path& dataDir, std::uint
   if (storeMessage_) log_.WriteLine(*storeMessage_);
   audio_ = platform::SdlAudio::Open(audioError_);
   if (audio_) {
-    // Until the first frame is on the screen (FirstFramePresented).
+    // Until the first frame is on the screen (FramePresented).
     audio_->clips().PauseRendering();
     sdlEffects_ = std::make_unique<platform::SdlEffectsPlayer>(*audio_);
     sdlMusic_ = std::make_unique<platform::SdlMusicPlayer>(*audio_);
@@ -49,7 +49,11 @@ engine::Services DesktopServices::services() {
   return s;
 }
 
-void DesktopServices::FirstFramePresented() {
+void DesktopServices::SceneLoaded() {
+  if (audio_) audio_->clips().PauseRendering();
+}
+
+void DesktopServices::FramePresented() {
   if (audio_) audio_->clips().ResumeRendering();
 }
 

@@ -39,10 +39,12 @@ class DesktopServices {
   void ForceOffline() { device_.ForceOffline(); }
   // Starts songs that finished rendering; once a frame.
   void Pump();
-  // Songs and effects render in the background from now on; before, they
-  // would take the CPU the first frame needs (effects played meanwhile
-  // render on the spot).
-  void FirstFramePresented();
+  // Songs and effects render in the background only once a new scene's
+  // first frame is on the screen: before, they would take the CPU that
+  // frame needs, and a song's buffers would add to its pictures' (effects
+  // played meanwhile render on the spot). Held from the start.
+  void SceneLoaded();
+  void FramePresented();
   // What the player should hear about: a save file moved aside, no sound.
   const std::optional<std::string>& storeMessage() const { return storeMessage_; }
   const std::string& audioError() const { return audioError_; }

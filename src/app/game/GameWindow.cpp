@@ -16,6 +16,8 @@
 #include "app/game/GameWorld.h"
 #include "app/game/SaveNoticeBanner.h"
 #include "app/game/StartupReport.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/World.h"
 #include "engine/input/PointerInput.h"
 #include "platform/sdl/PngFile.h"
@@ -105,6 +107,8 @@ int GameWindow::Run(const LaunchOptions& options) {
   bool running = true;
   bool screenshot = false;
   bool presentedOnce = false;
+  // The scene's canvas: gone after a step, a new scene was built at its end.
+  engine::Handle<engine::GameObject> sceneCanvas = world.Find("Canvas");
   while (running) {
     const auto frameStart = std::chrono::steady_clock::now();
     // Presses are read against the size the window has now, and again
@@ -130,6 +134,15 @@ int GameWindow::Run(const LaunchOptions& options) {
     world.Step(dt);
     saveNotice.Update(world);
     services.Pump();
+    if (!sceneCanvas && (sceneCanvas = world.Find("Canvas"))) {
+      // Its components start in the next frame: drawn now, the new scene
+      // would show its builders' placeholders ("Start" for "Lv. 12") for a
+      // frame. The screen keeps the last frame until then. (A scene
+      // without a canvas is simply drawn.)
+      services.SceneLoaded();
+      if (paced) std::this_thread::sleep_until(frameStart + kPacedFrame);
+      continue;
+    }
     renderer.Advance(world, dt);
     renderer.Draw(world, window->letterbox());
     if (screenshot) {
@@ -144,8 +157,8 @@ int GameWindow::Run(const LaunchOptions& options) {
     if (!presentedOnce) {
       presentedOnce = true;
       world.Log(StartupReport::FirstFrameLine(rendererText, std::chrono::steady_clock::now()));
-      services.FirstFramePresented();
     }
+    services.FramePresented();
     if (paced) std::this_thread::sleep_until(frameStart + kPacedFrame);
   }
   return 0;

@@ -1,5 +1,7 @@
 #include "app/game/StartupReport.h"
 
+#include <time.h>
+
 #include <fmt/format.h>
 
 #include "app/game/ProcessMemory.h"
@@ -20,6 +22,11 @@ std::string StartupReport::FirstFrameLine(const std::string& renderer, std::chro
   const double monotonic = std::chrono::duration_cast<Seconds>(presented.time_since_epoch()).count();
   std::string line = fmt::format("[Startup] first frame presented {:.1f} ms after the program started (monotonic {:.6f} s), {}",
                                  sinceStart, monotonic, renderer);
+  // What the start took of the machine, whatever else runs on it.
+  timespec cpu{};
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu) == 0) {
+    line += fmt::format(", processor time {:.1f} ms", static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6);
+  }
   if (auto memory = ProcessMemory::Read()) {
     line += fmt::format(", resident {:.1f} MB, peak {:.1f} MB", memory->residentMb, memory->peakMb);
   }

@@ -9,7 +9,7 @@ namespace tritile {
 // frame has been presented in the window (nothing of a screenshot in it):
 //   [Startup] first frame presented 74.2 ms after the program started
 //   (monotonic 5123.456789 s), software renderer (no GPU device),
-//   resident 31.0 MB, peak 33.2 MB
+//   processor time 70.3 ms, resident 31.0 MB, peak 33.2 MB
 // The monotonic time lets whoever started the process measure from its
 // own clock, exec and loading included.
 class StartupReport {

@@ -54,7 +54,13 @@ bool PngFile::Save(SDL_Surface* surface, const std::string& path, std::string& e
     error = "no picture";
     return false;
   }
-  std::unique_ptr<SDL_Surface, SurfaceFreer> rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+  // A frame read back is RGBA already: no copy of eight megabytes then.
+  std::unique_ptr<SDL_Surface, SurfaceFreer> converted;
+  SDL_Surface* rgba = surface;
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    rgba = converted.get();
+  }
   if (!rgba) {
     error = SDL_GetError();
     return false;
