@@ -66,8 +66,8 @@ TEST_F(FrameLoopTest, ComponentWokenDuringAnUpdateStartsBeforeItsFirstUpdateInTh
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    std::vector<std::string> log;  // outlives the world, which journals its teardown
     World fresh{Services{}};
-    std::vector<std::string> log;
     GameObject& driver = fresh.CreateObject("Driver");
     GameObject& home = fresh.CreateObject("Home");
     GameObject& activeParent = fresh.CreateObject("Active");

@@ -149,6 +149,7 @@ class TriggerSystem final : public FrameSystem {
   std::vector<Event> queue_;
   std::vector<Listener> told_;  // scratch of TellObject
   float widestBox_ = 0.0f;
+  bool widestStale_ = true;  // an area came, went, woke, slept or changed its width
   bool delivering_ = false;
 };
 
