@@ -335,7 +335,7 @@ void TriggerSystem::TellObject(BoxTrigger2D& area, const Handle<BoxTrigger2D>& o
   // told are those there now, in their order on the object.
   GameObject& object = area.gameObject();
   told_.clear();
-  if (Entry* entry = const_cast<Entry*>(FindEntry(area))) {
+  if (Entry* entry = FindEntry(area)) {
     if (entry->listenersVersion != object.componentsVersion()) {
       entry->listeners.clear();
       for (const auto& c : object.components()) {
