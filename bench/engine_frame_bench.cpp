@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/World.h"
 
@@ -66,5 +67,61 @@ void BM_EngineFrame2000Objects(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 2000);
 }
 BENCHMARK(BM_EngineFrame2000Objects)->Unit(benchmark::kMicrosecond);
+
+// A component with no Update, like most of a board's (images, areas, texts).
+class Still : public engine::Component {};
+
+// 2,000 objects at rest with a still component each and 20 drifting: the
+// frame loop should cost what the 20 cost, not what the 2,000 do.
+void BM_EngineFrameMostlyResting(benchmark::State& state) {
+  World world{engine::Services{}};
+  {
+    World::BuildScope scope(world);
+    GameObject& canvas = world.CreateCanvas();
+    for (int i = 0; i < 2000; ++i) {
+      GameObject& o = world.CreateObject("Still" + std::to_string(i), &canvas);
+      o.AddComponent<Still>();
+      if (i % 100 == 0) o.AddComponent<Drifter>(Vec2{10.0f, 5.0f});
+    }
+  }
+  world.Step(1.0f / 60);
+  for (auto _ : state) world.Step(1.0f / 60);
+}
+BENCHMARK(BM_EngineFrameMostlyResting)->Unit(benchmark::kMicrosecond);
+
+// A scene of 1,000 objects with three components each built, started and
+// torn down by a scene load, as leaving a level does.
+void BM_SceneBuildAndTeardown(benchmark::State& state) {
+  World world{engine::Services{}};
+  world.scenes().Register("Crowd", [](World& w) {
+    GameObject& canvas = w.CreateCanvas();
+    for (int i = 0; i < 1000; ++i) {
+      GameObject& o = w.CreateObject("O", &canvas);
+      o.AddComponent<Still>();
+      o.AddComponent<Still>();
+      o.AddComponent<Drifter>(Vec2{1.0f, 1.0f});
+    }
+  });
+  for (auto _ : state) {
+    world.LoadScene("Crowd");
+    world.Step(1.0f / 60);
+  }
+}
+BENCHMARK(BM_SceneBuildAndTeardown)->Unit(benchmark::kMicrosecond);
+
+// Copying and reading handles, which components do all the time.
+void BM_HandleCopyAndRead(benchmark::State& state) {
+  World world{engine::Services{}};
+  std::vector<engine::Handle<GameObject>> handles;
+  for (int i = 0; i < 1000; ++i) handles.emplace_back(world.CreateObject("O"));
+  for (auto _ : state) {
+    std::vector<engine::Handle<GameObject>> copies = handles;
+    int alive = 0;
+    for (const auto& h : copies) alive += static_cast<bool>(h);
+    benchmark::DoNotOptimize(alive);
+  }
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_HandleCopyAndRead)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 
 #include "engine/World.h"
@@ -35,12 +34,7 @@ void GameObject::RecountModal() {
                        [](const std::unique_ptr<Component>& c) { return c->MakesObjectModal(); });
 }
 
-bool GameObject::SameBits(float a, float b) {
-  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-
-void GameObject::TransformChanged() {
-  ++transformVersion_;
+void GameObject::ChildrenTransformChanged() {
   for (auto& child : children_) child->TransformChanged();
 }
 
@@ -159,6 +153,11 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
   return false;
 }
 
+void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
+  if (children_.empty()) children_.reserve(kTypicalChildren);
+  children_.push_back(std::move(child));
+}
+
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
   auto& siblings = children_;
   for (auto it = siblings.begin(); it != siblings.end(); ++it) {
@@ -184,7 +183,7 @@ bool GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
   if (!owned) return false;
   parent_ = newParent;
   if (newParent) {
-    newParent->children_.push_back(std::move(owned));
+    newParent->AdoptChild(std::move(owned));
   } else {
     world_->roots_.push_back(std::move(owned));
   }
@@ -259,6 +258,9 @@ Rect GameObject::WorldRect() const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
+  // Room for the handful an object usually has, so they are not moved
+  // around while it is built.
+  if (components_.empty()) components_.reserve(kTypicalComponents);
   components_.push_back(std::move(component));
   ++componentsVersion_;
   RefreshModal(c);

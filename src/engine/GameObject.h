@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -182,10 +183,17 @@ class GameObject final : public Tracked {
     localMatrixValid_ = false;
     TransformChanged();
   }
-  static bool SameBits(float a, float b);
+  static bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
   static bool SameBits(Vec2 a, Vec2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
-  void TransformChanged();
+  void TransformChanged() {
+    ++transformVersion_;
+    if (!children_.empty()) ChildrenTransformChanged();
+  }
+  void ChildrenTransformChanged();
   std::unique_ptr<GameObject> DetachChild(GameObject* child);
+  void AdoptChild(std::unique_ptr<GameObject> child);
+  static constexpr std::size_t kTypicalComponents = 4;
+  static constexpr std::size_t kTypicalChildren = 4;
 
   World* world_;
   std::string name_;

@@ -29,7 +29,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   if (parent) {
     ref.parent_ = parent;
     ref.activeInHierarchy_ = parent->activeInHierarchy_;
-    parent->children_.push_back(std::move(object));
+    parent->AdoptChild(std::move(object));
   } else {
     roots_.push_back(std::move(object));
   }

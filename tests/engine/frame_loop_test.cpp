@@ -66,9 +66,7 @@ TEST_F(FrameLoopTest, ComponentWokenDuringAnUpdateStartsBeforeItsFirstUpdateInTh
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // The log outlives the world: its components still write to it while
-    // the world tears them down.
-    std::vector<std::string> log;
+    std::vector<std::string> log;  // outlives the world, which journals its teardown
     World fresh{Services{}};
     GameObject& driver = fresh.CreateObject("Driver");
     GameObject& home = fresh.CreateObject("Home");

@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatorSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/Animator.h"
 
@@ -18,6 +19,7 @@ void AnimatorSystem::Unregister(Animator& animator) {
     if (it->get() != &animator) continue;
     if (running_) {
       *it = nullptr;  // the pass indexes the list; it is compacted afterwards
+      leftDuringPass_ = true;
     } else {
       animators_.erase(it);
     }
@@ -38,7 +40,9 @@ void AnimatorSystem::Run(World& world, float dt) {
     }
   }
   running_ = false;
-  std::erase_if(animators_, [](const Handle<Animator>& h) { return !h; });
+  if (std::exchange(leftDuringPass_, false)) {
+    std::erase_if(animators_, [](const Handle<Animator>& h) { return !h; });
+  }
 }
 
 std::size_t AnimatorSystem::registeredCount() const {

@@ -28,6 +28,7 @@ class AnimatorSystem final : public FrameSystem {
  private:
   std::vector<Handle<Animator>> animators_;
   bool running_ = false;
+  bool leftDuringPass_ = false;
 };
 
 }  // namespace engine

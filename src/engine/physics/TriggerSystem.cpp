@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -63,6 +64,7 @@ void TriggerSystem::Unregister(BoxTrigger2D& area) {
   e.used = false;
   e.live = false;
   e.dirty = false;
+  widestStale_ = true;
   // Reused only after the next pass has taken the slot out of the order.
   releasedSlots_.push_back(slot);
   --areaCount_;
@@ -149,9 +151,11 @@ bool TriggerSystem::Refresh() {
       e = Entry{};
       releasedSlots_.push_back(slot);
       --areaCount_;
+      widestStale_ = true;
       continue;
     }
     const bool live = !area->isDestroying();
+    if (e.fresh || live != e.live) widestStale_ = true;
     bool changed = e.fresh || everything || live != e.live;
     e.fresh = false;
     e.live = live;
@@ -164,6 +168,10 @@ bool TriggerSystem::Refresh() {
         const float minX = box.center.x - halfX, maxX = box.center.x + halfX;
         const float minY = box.center.y - halfY, maxY = box.center.y + halfY;
         changed = changed || minX != e.minX || maxX != e.maxX || minY != e.minY || maxY != e.maxY;
+        // Bit for bit, as the widest is the largest of these differences.
+        if (std::bit_cast<std::uint32_t>(maxX - minX) != std::bit_cast<std::uint32_t>(e.maxX - e.minX)) {
+          widestStale_ = true;
+        }
         e.minX = minX;
         e.maxX = maxX;
         e.minY = minY;
@@ -179,7 +187,8 @@ bool TriggerSystem::Refresh() {
     anyChanged = anyChanged || changed;
   }
   Compact();
-  if (anyChanged) MeasureWidestBox();
+  // Moving boxes mostly keep their width, and then the widest stays.
+  if (anyChanged && std::exchange(widestStale_, false)) MeasureWidestBox();
   return anyChanged;
 }
 
@@ -326,7 +335,7 @@ void TriggerSystem::TellObject(BoxTrigger2D& area, const Handle<BoxTrigger2D>& o
   // told are those there now, in their order on the object.
   GameObject& object = area.gameObject();
   told_.clear();
-  if (Entry* entry = const_cast<Entry*>(FindEntry(area))) {
+  if (Entry* entry = FindEntry(area)) {
     if (entry->listenersVersion != object.componentsVersion()) {
       entry->listeners.clear();
       for (const auto& c : object.components()) {

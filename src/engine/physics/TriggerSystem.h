@@ -125,6 +125,9 @@ class TriggerSystem final : public FrameSystem {
   bool Pairs(const SweepBox& a, const SweepBox& b) const;
   Event MakeEvent(std::uint32_t a, std::uint32_t b, bool enter) const;
   const Entry* FindEntry(const BoxTrigger2D& area) const;
+  Entry* FindEntry(const BoxTrigger2D& area) {
+    return const_cast<Entry*>(static_cast<const TriggerSystem&>(*this).FindEntry(area));
+  }
   static Link* FindLink(Entry& entry, std::uint32_t partner);
   static void AddLink(Entry& entry, std::uint32_t partner, bool announced);
   static void RemoveLink(Entry& entry, std::uint32_t partner);
@@ -149,6 +152,7 @@ class TriggerSystem final : public FrameSystem {
   std::vector<Event> queue_;
   std::vector<Listener> told_;  // scratch of TellObject
   float widestBox_ = 0.0f;
+  bool widestStale_ = true;  // an area came, went, woke, slept or changed its width
   bool delivering_ = false;
 };
 
