@@ -13,6 +13,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev  # window, text, sound, screenshots
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core fonts-noto-color-emoji  # every language and the tile emoji
   xvfb xauth                                 # a window without a display: xvfb-run ./play
+  xdotool x11-utils                          # scripts/killtest: clicks on the window, a display check
 )
 if [ -n "${TRITILE_EXTRA_PACKAGES:-}" ]; then
   read -r -a extra <<<"$TRITILE_EXTRA_PACKAGES"
