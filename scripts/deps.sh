@@ -14,6 +14,7 @@ packages=(
   libpng-dev                                 # screenshots written fast
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core fonts-noto-color-emoji  # every language and the tile emoji
   xvfb xauth                                 # a window without a display: xvfb-run ./play
+  xdotool x11-utils                          # scripts/killtest: clicks on the window, a display check
 )
 if [ -n "${TRITILE_EXTRA_PACKAGES:-}" ]; then
   read -r -a extra <<<"$TRITILE_EXTRA_PACKAGES"

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -37,7 +38,8 @@ class InputReader {
     return static_cast<std::int64_t>(value);
   }
   std::string Text() {
-    const std::size_t size = std::min<std::size_t>(Byte() % 40, rest.size());
+    const std::size_t wanted = Byte() % 40;  // read before the rest is measured
+    const std::size_t size = std::min(wanted, rest.size());
     std::string text(rest.substr(0, size));
     rest.remove_prefix(size);
     return text;
@@ -74,6 +76,12 @@ void BindAny(sqlite3_stmt* statement, int index, InputReader& in) {
       sqlite3_bind_null(statement, index);
       break;
   }
+}
+
+std::string Bytes(std::initializer_list<int> bytes) {
+  std::string text;
+  for (const int byte : bytes) text += static_cast<char>(byte);
+  return text;
 }
 
 // What another program might do to the file, chosen by the input.
@@ -205,13 +213,15 @@ void OpenHostileSave(std::string_view input) {
 }  // namespace
 
 FuzzTarget SaveFileTarget() {
-  return {
-      "save",
-      OpenHostileSave,
-      {std::string("\x01", 1), std::string("\x00SQLite format 3\x00", 17),
-       std::string("\x01\x01\x02\x04Coins\x00\x00\x00\x00\x00\x00\x00\x00\x01\x00\x01\x03\x02", 24),
-       std::string("\x01\x00\x00\x01\x01\x01", 6)},
-      {std::string("\x00", 1), "SQLite format 3", std::string("\x02\x00", 2), "\xff\xff"}};
+  return {"save",
+          OpenHostileSave,
+          // Raw bytes; then programs: a row of each kind, a row breaking the
+          // table's rules with its checks off.
+          {Bytes({1}), Bytes({0}) + "SQLite format 3" + Bytes({0}),
+           Bytes({1, 1, 2, 5}) + "Coins" + Bytes({1, 0, 1, 0x7f}),
+           Bytes({1, 1, 2, 3}) + "SFX" + Bytes({1, 1, 2, 3}) + "off",
+           Bytes({1, 0, 0, 1, 2, 5}) + "Mixed" + Bytes({1, 1, 4, 0, 0, 0, 0, 0, 0, 0, 9})},
+          {Bytes({0}), "SQLite format 3", Bytes({2, 0}), "\xff\xff"}};
 }
 
 }  // namespace tritile::fuzz

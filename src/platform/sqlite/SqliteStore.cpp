@@ -98,8 +98,9 @@ constexpr const char* kReadableRow =
     "typeof(name) = 'text' AND ((kind = 0 AND typeof(value) = 'integer')"
     " OR (kind = 1 AND typeof(value) = 'text'))";
 
-std::map<std::string, engine::StoredValue, std::less<>> LoadEntries(sqlite3* db) {
-  std::map<std::string, engine::StoredValue, std::less<>> entries;
+// Fills `entries` row by row, so a read that fails half way (a damaged
+// page) keeps the rows before it.
+void LoadEntriesInto(sqlite3* db, std::map<std::string, engine::StoredValue, std::less<>>& entries) {
   SqliteStatement select(
       db, std::string("SELECT name, kind, value FROM entries WHERE ") + kReadableRow);
   while (select.Step()) {
@@ -109,6 +110,29 @@ std::map<std::string, engine::StoredValue, std::less<>> LoadEntries(sqlite3* db)
     } else {
       entries.emplace(std::move(name), select.ColumnText(2));
     }
+  }
+}
+
+std::map<std::string, engine::StoredValue, std::less<>> LoadEntries(sqlite3* db) {
+  std::map<std::string, engine::StoredValue, std::less<>> entries;
+  LoadEntriesInto(db, entries);
+  return entries;
+}
+
+// The entries that can still be read from a damaged save of ours (moved
+// aside, and only read): every readable row up to the first one the damage
+// makes unreadable. Nothing from a file of another program or version.
+std::map<std::string, engine::StoredValue, std::less<>> RecoverEntries(
+    const std::filesystem::path& damaged) {
+  std::map<std::string, engine::StoredValue, std::less<>> entries;
+  try {
+    SqliteConnection connection = SqliteConnection::OpenReadOnly(damaged);
+    if (QueryInt(connection.Handle(), "PRAGMA user_version") != SqliteStore::kSchemaVersion) {
+      return {};
+    }
+    LoadEntriesInto(connection.Handle(), entries);
+  } catch (const SqliteError&) {
+    // What was read before the damage stays.
   }
   return entries;
 }
@@ -250,7 +274,19 @@ SqliteStore::OpenResult SqliteStore::Open(const std::filesystem::path& path) {
       path.string(), reason, moved.string());
   try {
     std::optional<std::string> ignored;
-    return {OpenOrThrow(path, ignored), std::move(message)};
+    std::unique_ptr<SqliteStore> fresh = OpenOrThrow(path, ignored);
+    // A damaged save still holds most of the progress: it starts the new one.
+    const EntryMap recovered = RecoverEntries(moved);
+    for (const auto& [key, value] : recovered) fresh->Write(key, value);
+    fresh->Commit();
+    if (!recovered.empty()) {
+      message = fmt::format(
+          "The save file {} could not be read ({}). It was kept as {} and a new save was started "
+          "with the {} saved {} that could still be read from it.",
+          path.string(), reason, moved.string(), recovered.size(),
+          recovered.size() == 1 ? "entry" : "entries");
+    }
+    return {std::move(fresh), std::move(message)};
   } catch (const std::exception& error) {
     return {OpenInMemory(), message + " " + NotSavedMessage(path, error.what())};
   }

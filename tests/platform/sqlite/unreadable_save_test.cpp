@@ -19,6 +19,8 @@ using tritile::platform::SqliteStore;
 struct UnreadableCase {
   const char* what;
   std::function<void(const std::filesystem::path&)> make;
+  // The entries of a damaged save of ours that the new save starts with.
+  std::size_t entriesKept = 0;
 };
 
 void PrintTo(const UnreadableCase& unreadable, std::ostream* out) {
@@ -60,6 +62,20 @@ const UnreadableCase kUnreadableCases[] = {
        const std::string bytes = tests::ReadBytes(file);
        tests::WriteBytes(file, bytes.substr(0, bytes.size() / 2 + 100));
      }},
+    {"a save with a damaged page list",
+     [](const std::filesystem::path& file) {
+       WriteRealSave(file);
+       {
+         tests::RawDatabase raw(file);
+         raw.Execute("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode = DELETE");
+       }
+       // The header's count of free pages (bytes 36 to 39) no longer matches:
+       // the check fails, but every entry can still be read.
+       std::string bytes = tests::ReadBytes(file);
+       bytes[39] = 7;
+       tests::WriteBytes(file, bytes);
+     },
+     2000},
 };
 
 class UnreadableSaveTest : public testing::TestWithParam<UnreadableCase> {
@@ -87,12 +103,22 @@ TEST_P(UnreadableSaveTest, IsMovedAsideUntouchedAndANewSaveStarts) {
 
   ASSERT_TRUE(opened.store);
   EXPECT_EQ(opened.store->File(), SaveFile());
-  EXPECT_TRUE(opened.store->Entries().empty());
+  const auto entries = opened.store->Entries();
+  EXPECT_EQ(entries.size(), GetParam().entriesKept);
+  for (const auto& entry : entries) {
+    // Only what was saved comes back: "Level<n>Stars" held n % 4.
+    const int level = std::stoi(entry.key.substr(5));
+    EXPECT_EQ(entry.value, engine::StoredValue(std::int64_t{level % 4})) << entry.key;
+  }
+  if (GetParam().entriesKept > 0) {
+    EXPECT_NE(opened.message->find("could still be read"), std::string::npos) << *opened.message;
+  }
   opened.store->SetInt("Coins", 100);
   opened.store.reset();
   auto reopened = SqliteStore::Open(SaveFile());
   EXPECT_FALSE(reopened.message);
   EXPECT_EQ(reopened.store->FindInt("Coins"), 100);
+  EXPECT_EQ(reopened.store->Entries().size(), entries.size() + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableSaveTest, testing::ValuesIn(kUnreadableCases),
