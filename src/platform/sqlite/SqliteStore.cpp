@@ -234,6 +234,9 @@ std::optional<SqliteStore::OpenResult> SqliteStore::OpenReadOnly(const std::file
                     path.string(), reason)};
   } catch (const SqliteError&) {
     return std::nullopt;
+  } catch (const ForeignSaveFile&) {
+    // Damaged as well: left as it is, like a file that cannot be read.
+    return std::nullopt;
   }
 }
 
