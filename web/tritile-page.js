@@ -161,19 +161,38 @@
       context.globalAlpha = tint[3];
       context.drawImage(tintedPicture(key, made, tint), 0, 0, w, h);
     },
-    text(text, role, size, column, row, m, w, h, colour) {
+    // runs: [{text, colour}], lines broken at "\n" inside any run.
+    text(runs, role, size, column, row, m, w, h) {
+      const lines = [[]];
+      for (const run of runs) {
+        run.text.split("\n").forEach((piece, i) => {
+          if (i > 0) lines.push([]);
+          if (piece) lines[lines.length - 1].push({ text: piece, colour: run.colour });
+        });
+      }
       context.setTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
       context.globalAlpha = 1;
-      context.font = `${size}px ${fonts[role] || fonts.default}`;
-      context.fillStyle = css(colour);
-      context.textAlign = ["left", "center", "right"][column];
-      const lines = text.split("\n");
-      const lineHeight = size * 1.2;
+      context.textAlign = "left";
+      context.textBaseline = "middle";
+      const family = fonts[role] || fonts.default;
+      context.font = `${size}px ${family}`;
+      const widths = lines.map((line) => line.reduce((sum, piece) => sum + context.measureText(piece.text).width, 0));
+      // Too wide a line sets the whole text smaller, as a label shrinks to fit.
+      const fit = Math.min(1, ...widths.map((width) => (width > 0 ? w / width : 1)));
+      const shown = size * fit;
+      context.font = `${shown}px ${family}`;
+      const lineHeight = shown * 1.2;
       const blockHeight = lineHeight * lines.length;
       const top = row === 0 ? 0 : row === 1 ? (h - blockHeight) / 2 : h - blockHeight;
-      context.textBaseline = "middle";
-      const x = [0, w / 2, w][column];
-      lines.forEach((line, i) => context.fillText(line, x, top + lineHeight * (i + 0.5), w));
+      lines.forEach((line, i) => {
+        const width = widths[i] * fit;
+        let x = column === 0 ? 0 : column === 1 ? (w - width) / 2 : w - width;
+        for (const piece of line) {
+          context.fillStyle = css(piece.colour);
+          context.fillText(piece.text, x, top + lineHeight * (i + 0.5));
+          x += context.measureText(piece.text).width;
+        }
+      });
     },
   };
 

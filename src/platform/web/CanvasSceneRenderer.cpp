@@ -133,8 +133,8 @@ void CanvasSceneRenderer::DrawText(const engine::Text& text, const engine::Affin
   const float w = size.x * scale.x;
   const float h = size.y * scale.y;
   const int align = static_cast<int>(text.alignment());
-  PageCanvas::DrawText(text.PlainText(), text.fontRole(), pixelSize, align % 3, align / 3,
-                       toPixel * BoxToLocal(size, w, h), w, h, WithAlpha(text.color(), alpha));
+  PageCanvas::DrawText(text.Runs(), text.fontRole(), pixelSize, align % 3, align / 3, toPixel * BoxToLocal(size, w, h),
+                       w, h, alpha);
 }
 
 }  // namespace tritile::platform

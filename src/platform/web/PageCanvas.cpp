@@ -3,6 +3,7 @@
 #include <string>
 
 #include <emscripten.h>
+#include <nlohmann/json.hpp>
 
 // The JavaScript half lives on the page as Module.page (web/tritile-page.js).
 // clang-format off
@@ -22,11 +23,9 @@ EM_JS(void, page_glyphs, (const char* text, int ink, float a, float b, float c, 
                           float w, float h, float r, float g, float bl, float al), {
   Module.page.glyphs(UTF8ToString(text), ink, [a, b, c, d, e, f], w, h, [r, g, bl, al]);
 });
-EM_JS(void, page_text, (const char* text, const char* role, float size, int column, int row,
-                        float a, float b, float c, float d, float e, float f, float w, float h,
-                        float r, float g, float bl, float al), {
-  Module.page.text(UTF8ToString(text), UTF8ToString(role), size, column, row, [a, b, c, d, e, f], w, h,
-                   [r, g, bl, al]);
+EM_JS(void, page_text, (const char* runs, const char* role, float size, int column, int row,
+                        float a, float b, float c, float d, float e, float f, float w, float h), {
+  Module.page.text(JSON.parse(UTF8ToString(runs)), UTF8ToString(role), size, column, row, [a, b, c, d, e, f], w, h);
 });
 // clang-format on
 
@@ -53,12 +52,15 @@ void PageCanvas::DrawGlyphs(std::string_view glyphs, bool ink, const engine::Aff
   page_glyphs(text.c_str(), ink ? 1 : 0, m.a, m.b, m.c, m.d, m.tx, m.ty, width, height, t.r, t.g, t.b, t.a);
 }
 
-void PageCanvas::DrawText(std::string_view text, std::string_view fontRole, float pixelSize, int column, int row,
-                          const engine::Affine2& m, float width, float height, engine::Color c) {
-  const std::string words(text);
+void PageCanvas::DrawText(const std::vector<engine::TextRun>& runs, std::string_view fontRole, float pixelSize,
+                          int column, int row, const engine::Affine2& m, float width, float height, float alpha) {
+  nlohmann::json pieces = nlohmann::json::array();
+  for (const engine::TextRun& run : runs) {
+    pieces.push_back({{"text", run.text}, {"colour", {run.color.r, run.color.g, run.color.b, run.color.a * alpha}}});
+  }
+  const std::string text = pieces.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   const std::string role(fontRole);
-  page_text(words.c_str(), role.c_str(), pixelSize, column, row, m.a, m.b, m.c, m.d, m.tx, m.ty, width, height,
-            c.r, c.g, c.b, c.a);
+  page_text(text.c_str(), role.c_str(), pixelSize, column, row, m.a, m.b, m.c, m.d, m.tx, m.ty, width, height);
 }
 
 }  // namespace tritile::platform

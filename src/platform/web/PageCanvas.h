@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/Math.h"
+#include "engine/ui/ColorRuns.h"
 
 namespace tritile::platform {
 
@@ -31,9 +33,12 @@ class PageCanvas {
   // One glyph run (a tile's emoji) centred in the box and filling it.
   static void DrawGlyphs(std::string_view glyphs, bool ink, const engine::Affine2& boxToPixel, float width, float height,
                          engine::Color tint);
-  // column and row: 0 left/upper, 1 centre/middle, 2 right/lower.
-  static void DrawText(std::string_view text, std::string_view fontRole, float pixelSize, int column, int row,
-                       const engine::Affine2& boxToPixel, float width, float height, engine::Color colour);
+  // Runs of text in their colours, lines broken at '\n'; a line wider than
+  // the box is set smaller to fit. column and row: 0 left/upper, 1
+  // centre/middle, 2 right/lower.
+  static void DrawText(const std::vector<engine::TextRun>& runs, std::string_view fontRole, float pixelSize,
+                       int column, int row, const engine::Affine2& boxToPixel, float width, float height,
+                       float alpha);
 };
 
 }  // namespace tritile::platform
