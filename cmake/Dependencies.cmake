@@ -1,4 +1,9 @@
-# Every dependency comes from a Debian package (see scripts/deps.sh).
+# Every dependency comes from a Debian package (see scripts/deps.sh). The
+# browser build compiles its own from sources.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(fmt REQUIRED)

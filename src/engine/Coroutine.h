@@ -1,10 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "engine/StdCoroutine.h"
 
 namespace engine {
 
@@ -65,6 +66,7 @@ class Coroutine {
 
 // co_await Wait(s): resume after s seconds of game time.
 struct Wait {
+  explicit Wait(float waitSeconds) : seconds(waitSeconds) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Coroutine::HandleType h) const;
@@ -81,6 +83,7 @@ struct NextFrame {
 // co_await WaitUntil(pred): resume in the first delayed-task phase in which
 // pred() is true (checked once per frame, from the next frame on).
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> until) : predicate(std::move(until)) {}
   std::function<bool()> predicate;
   bool await_ready() const { return predicate && predicate(); }
   void await_suspend(Coroutine::HandleType h) const;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -12,6 +11,7 @@
 
 #include "engine/Coroutine.h"
 #include "engine/Handle.h"
+#include "engine/StdCoroutine.h"
 #include "engine/TaskId.h"
 
 namespace engine {

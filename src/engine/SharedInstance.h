@@ -18,7 +18,7 @@ class SharedInstance : public Component {
 
  protected:
   bool ClaimInstance() {
-    if (!world().ClaimShared<T>(static_cast<T*>(this))) {
+    if (!world().template ClaimShared<T>(static_cast<T*>(this))) {
       world().Destroy(&gameObject());
       return false;
     }

@@ -1,14 +1,15 @@
 #include "level/LevelTable.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
+#include "engine/DecimalText.h"
 #include "foundation/DataFileProblem.h"
 #include "level/LevelDataError.h"
 #include "level/LevelEntryFile.h"
@@ -22,10 +23,9 @@ constexpr int entryCount = LevelTable::levelCount + 1;
 // Corrections are whole or half rows; anything else is a typo, not a value.
 bool ParseCorrection(std::string_view text, float& value) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double parsed = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, parsed);
-  if (ec != std::errc() || ptr != end || std::fabs(parsed) > 9.5) return false;
+  const std::optional<double> number = engine::ParseDecimal(text);
+  if (!number || std::fabs(*number) > 9.5) return false;
+  const double parsed = *number;
   if (std::fabs(parsed * 2 - std::round(parsed * 2)) > 1e-9) return false;
   value = static_cast<float>(parsed);
   return true;

@@ -11,6 +11,7 @@
 #include "app/driver/AdCommand.h"
 #include "app/driver/CommandLine.h"
 #include "app/driver/ForkedJobs.h"
+#include "engine/DecimalText.h"
 #include "engine/ObjectDump.h"
 #include "engine/input/PointerInput.h"
 #include "engine/services/AdServiceSystem.h"
@@ -48,11 +49,8 @@ double ParseSeconds(const std::string& text) {
   const bool plain = !text.empty() && text.front() != '.' && text.back() != '.' &&
                      text.find_first_not_of("0123456789.") == std::string::npos &&
                      text.find('.') == text.rfind('.');
-  double seconds = 0;
   if (plain) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(seconds))
-      return seconds;
+    if (const std::optional<double> seconds = engine::ParseDecimal(text)) return *seconds;
   }
   throw std::invalid_argument("bad seconds: " + text);
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 #include "content/pictures/Look.h"
 #include "content/pictures/PaintRandom.h"
@@ -13,8 +12,6 @@
 
 namespace tritile::content {
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 Ink H(std::uint32_t rgb, float a = 1.0f) {
   return Ink::Hex(rgb, a);

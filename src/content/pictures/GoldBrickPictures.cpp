@@ -106,7 +106,7 @@ std::vector<PictureEntry> GoldBrickPictures::Entries() {
       {"tile/goldBrickMakeup1", Emblems::Lipstick}, {"tile/goldBrickMakeup2", Emblems::Mirror},
       {"tile/goldBrickDessert1", Emblems::Cupcake}, {"tile/goldBrickDessert2", Emblems::Donut}};
   for (const auto& [key, emblem] : gilded)
-    entries.push_back({key, [emblem](Canvas& c) { Gilded(c, emblem); }});
+    entries.push_back({key, [paint = emblem](Canvas& c) { Gilded(c, paint); }});
   // The crown is gold already and the drop is water: both keep their colours.
   entries.push_back({"tile/goldBrickCrown", [](Canvas& c) {
                        Emblems::Crown(c, c.Centre(), std::min(c.Width(), c.Height()) * 0.92f);

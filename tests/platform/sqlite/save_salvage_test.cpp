@@ -76,6 +76,7 @@ TEST_F(SaveSalvageTest, UnreadableRowsAloneAreDroppedAndTheFileAsFoundIsKeptAsid
   EXPECT_EQ(reopened.store->FindInt("Coins"), 2000);
 }
 
+#if GTEST_HAS_DEATH_TEST
 // Permissions do not stop root, so the opening runs in a child that has
 // given up root (a death test forks; the child's exit code is the verdict).
 TEST_F(SaveSalvageTest, ASaveInAFolderThatCannotBeWrittenIsPlayedFromAndSaysSo) {
@@ -106,6 +107,7 @@ TEST_F(SaveSalvageTest, ASaveInAFolderThatCannotBeWrittenIsPlayedFromAndSaysSo) 
   EXPECT_EQ(tests::ReadBytes(SaveFile()), before);
   EXPECT_TRUE(tests::FilesStartingWith(directory.path(), "save.db.unreadable").empty());
 }
+#endif
 
 TEST_F(SaveSalvageTest, ATextTooLongToKeepLastsTheSessionWithoutHoldingUpOtherWrites) {
   auto store = SqliteStore::Open(SaveFile()).store;

@@ -1,0 +1,70 @@
+#include "app/web/WebGame.h"
+
+#include <cstdio>
+
+#include "engine/ContentFiles.h"
+#include "engine/World.h"
+#include "engine/input/PointerInput.h"
+#include "engine/services/AdServiceSystem.h"
+#include "foundation/SaveKeys.h"
+#include "foundation/SaveStore.h"
+#include "level/TileThemes.h"
+#include "scenes/GameSetup.h"
+#include "scenes/RunOptions.h"
+
+namespace tritile {
+
+namespace {
+
+constexpr float kFirstFrame = 1.0f / 60.0f;
+
+platform::CanvasSceneRenderer::TilePictures TilePictures() {
+  TileThemes themes;
+  themes.LoadFile(engine::ContentFiles::Path("themes.txt").string());
+  platform::CanvasSceneRenderer::TilePictures pictures;
+  for (const TileThemes::Theme& theme : themes.themes()) {
+    for (const TileThemes::Picture& picture : theme.pictures) {
+      pictures[TileThemes::SpriteKey(theme, picture)] = {picture.glyphs, theme.textPictures};
+    }
+  }
+  return pictures;
+}
+
+}  // namespace
+
+WebGame::WebGame(std::optional<int> level) : headless_(static_cast<std::uint64_t>(platform::BrowserClock().UtcTime() * 1000.0)) {
+  if (store_.openingMessage()) std::fprintf(stderr, "tritile: %s\n", store_.openingMessage()->c_str());
+  engine::Services services = headless_.services();
+  services.store = &store_;
+  services.clock = &clock_;
+  services.effects = &effects_;
+  world_ = std::make_unique<engine::World>(services);
+  world_->System<engine::AdServiceSystem>(engine::FramePhase::Services);
+  world_->Emplace<RunOptions>(RunOptions{false});
+  SetUpGame(*world_);
+  world_->LoadScene("HomeScene");
+  world_->Step(kFirstFrame);
+  if (level) {
+    SaveStore save(*world_->services().store);
+    save.SetInt(keys::CurrentLevel, *level);
+    if (save.GetInt(keys::HighestLevel) < *level) save.SetInt(keys::HighestLevel, *level);
+    world_->LoadScene("GameScene");
+    world_->Step(kFirstFrame);
+  }
+  pointer_ = &world_->System<engine::PointerInput>(engine::FramePhase::Input);
+  renderer_ = std::make_unique<platform::CanvasSceneRenderer>(TilePictures());
+}
+
+WebGame::~WebGame() = default;
+
+void WebGame::Frame(float seconds) {
+  world_->Step(seconds);
+  if (auto failure = store_.CommitFailure()) std::fprintf(stderr, "tritile: %s\n", failure->c_str());
+  renderer_->Draw(*world_);
+}
+
+void WebGame::Press(engine::Vec2 canvasPixel) {
+  pointer_->Press(platform::CanvasSceneRenderer::PixelToCanvas(canvasPixel));
+}
+
+}  // namespace tritile

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/Math.h"
+#include "platform/headless/HeadlessServices.h"
+#include "platform/web/BrowserClock.h"
+#include "platform/web/CanvasSceneRenderer.h"
+#include "platform/web/LocalStorageStore.h"
+#include "platform/web/WebAudioEffects.h"
+
+namespace engine {
+class PointerInput;
+class World;
+}  // namespace engine
+
+namespace tritile {
+
+// The game in the page: a world on the browser's clock, save and sound
+// effects, the headless services for the rest so far (music that is only
+// recorded, demo ads), drawn on the page's canvas once per animation frame.
+class WebGame {
+ public:
+  // level: start in that main level instead of the home scene.
+  explicit WebGame(std::optional<int> level);
+  ~WebGame();
+
+  // One animation frame, `seconds` after the last.
+  void Frame(float seconds);
+  // A press at a pixel of the 1080 x 1920 canvas.
+  void Press(engine::Vec2 canvasPixel);
+
+ private:
+  platform::HeadlessServices headless_;
+  platform::BrowserClock clock_;
+  platform::LocalStorageStore store_{"tritile.save"};
+  platform::WebAudioEffects effects_;
+  std::unique_ptr<engine::World> world_;
+  engine::PointerInput* pointer_ = nullptr;
+  std::unique_ptr<platform::CanvasSceneRenderer> renderer_;
+};
+
+}  // namespace tritile

@@ -1,0 +1,48 @@
+// The game in a browser page: web/index.html loads it; the frame loop runs
+// on the page's animation frames.
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include <emscripten.h>
+
+#include "app/web/WebGame.h"
+
+namespace {
+
+// A tab in the background gets no frames; on coming back the world moves
+// on by one ordinary step, not by the whole time away.
+constexpr double kLongestStep = 0.1;
+
+std::unique_ptr<tritile::WebGame> game;
+double lastFrame = 0;
+
+// "?level=N" on the page's address starts in that level.
+EM_JS(int, page_level, (), {
+  const level = parseInt(new URLSearchParams(window.location.search).get("level"), 10);
+  return level >= 1 && level <= 1599 ? level : 0;
+});
+
+void Frame() {
+  const double now = emscripten_get_now();
+  const double seconds = std::clamp((now - lastFrame) / 1000.0, 0.0, kLongestStep);
+  lastFrame = now;
+  game->Frame(static_cast<float>(seconds));
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void tritile_press(float x, float y) {
+  if (game) game->Press({x, y});
+}
+
+int main() {
+  // The data folder is preloaded into the module's own file system.
+  setenv("TRITILE_DATA_DIR", "/data", 1);
+  const int level = page_level();
+  game = std::make_unique<tritile::WebGame>(level > 0 ? std::optional<int>(level) : std::nullopt);
+  lastFrame = emscripten_get_now();
+  emscripten_set_main_loop(Frame, 0, false);
+  return 0;
+}

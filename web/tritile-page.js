@@ -1,0 +1,220 @@
+// The page's half of the browser game: the canvas drawing that
+// src/platform/web/PageCanvas asks for, and the presses it is told of.
+"use strict";
+
+(() => {
+  const canvas = document.getElementById("game");
+  const context = canvas.getContext("2d");
+  const pictures = new Map();   // id -> canvas with the painted picture
+  const tinted = new Map();     // id|tint -> canvas with the tint applied
+  const fonts = {
+    default: '"Noto Sans", "Noto Sans CJK JP", "DejaVu Sans", sans-serif',
+    title: '"Noto Sans", "Noto Sans CJK JP", "DejaVu Sans", sans-serif',
+  };
+  const emoji = '"Noto Color Emoji", "Apple Color Emoji", "Segoe UI Emoji", sans-serif';
+
+  const css = (c) => `rgba(${Math.round(c[0] * 255)}, ${Math.round(c[1] * 255)}, ${Math.round(c[2] * 255)}, ${c[3]})`;
+  const isWhite = (c) => c[0] >= 0.999 && c[1] >= 0.999 && c[2] >= 0.999;
+
+  // A picture multiplied by a colour, its own alpha kept; made once per tint.
+  function tintedPicture(key, source, tint) {
+    if (isWhite(tint)) return source;
+    const tintKey = `${key}|${tint[0].toFixed(3)},${tint[1].toFixed(3)},${tint[2].toFixed(3)}`;
+    let made = tinted.get(tintKey);
+    if (!made) {
+      made = document.createElement("canvas");
+      made.width = source.width;
+      made.height = source.height;
+      const c = made.getContext("2d");
+      c.drawImage(source, 0, 0);
+      c.globalCompositeOperation = "multiply";
+      c.fillStyle = css([tint[0], tint[1], tint[2], 1]);
+      c.fillRect(0, 0, made.width, made.height);
+      c.globalCompositeOperation = "destination-in";
+      c.drawImage(source, 0, 0);
+      if (tinted.size > 4000) tinted.clear();
+      tinted.set(tintKey, made);
+    }
+    return made;
+  }
+
+  // A tile's glyphs set in a box of w x h pixels, so they take a tint as a
+  // painted picture does (a covered tile is shaded, emoji and all).
+  const glyphCache = new Map();
+  function glyphPicture(text, ink, w, h) {
+    const width = Math.max(1, Math.round(w));
+    const height = Math.max(1, Math.round(h));
+    const key = `glyph|${ink}|${width}x${height}|${text}`;
+    let made = glyphCache.get(key);
+    if (!made) {
+      made = document.createElement("canvas");
+      made.width = width;
+      made.height = height;
+      const c = made.getContext("2d");
+      c.font = `${Math.min(width, height) * 0.78}px ${ink ? fonts.default : emoji}`;
+      c.textAlign = "center";
+      c.textBaseline = "middle";
+      c.fillStyle = ink ? "#333" : "#000";
+      c.fillText(text, width / 2, height / 2, width);
+      if (glyphCache.size > 2000) glyphCache.clear();
+      glyphCache.set(key, made);
+    }
+    return { key, made };
+  }
+
+  // The effects: clips as the game hands them over, played on one context
+  // that the first press starts (a page may sound only after a gesture).
+  const audio = {
+    context: null,
+    output: null,
+    clips: new Map(),   // path -> AudioBuffer
+    loops: new Map(),   // loop id -> source
+    voices: new Set(),  // every source still sounding
+    volume: 1,
+    muted: false,
+    start() {
+      if (!this.context) {
+        const Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) return;
+        this.context = new Context();
+        this.output = this.context.createGain();
+        this.output.connect(this.context.destination);
+        this.applyLevel();
+      }
+      if (this.context.state === "suspended") this.context.resume();
+    },
+    clip(path, samples, channels, rate) {
+      const frames = Math.floor(samples.length / channels);
+      const buffer = new AudioBuffer({ length: Math.max(1, frames), numberOfChannels: channels, sampleRate: rate });
+      for (let channel = 0; channel < channels; ++channel) {
+        const data = buffer.getChannelData(channel);
+        for (let i = 0; i < frames; ++i) data[i] = samples[i * channels + channel] / 32768;
+      }
+      this.clips.set(path, buffer);
+    },
+    play(path, loopId) {
+      const buffer = this.clips.get(path);
+      if (!buffer || !this.context || this.context.state !== "running") return;
+      const source = this.context.createBufferSource();
+      source.buffer = buffer;
+      source.loop = loopId > 0;
+      source.connect(this.output);
+      source.onended = () => {
+        this.voices.delete(source);
+        if (this.loops.get(loopId) === source) this.loops.delete(loopId);
+      };
+      this.voices.add(source);
+      if (loopId > 0) this.loops.set(loopId, source);
+      source.start();
+    },
+    stop(loopId) {
+      const source = this.loops.get(loopId);
+      if (source) source.stop();
+    },
+    stopAll() {
+      for (const source of this.voices) source.stop();
+    },
+    level(volume, muted) {
+      if (volume >= 0) this.volume = volume;
+      if (muted >= 0) this.muted = muted === 1;
+      this.applyLevel();
+    },
+    applyLevel() {
+      if (this.output) this.output.gain.value = this.muted ? 0 : this.volume;
+    },
+  };
+
+  const page = {
+    audio,
+    begin(r, g, b) {
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      context.globalAlpha = 1;
+      context.fillStyle = css([r, g, b, 1]);
+      context.fillRect(0, 0, canvas.width, canvas.height);
+    },
+    upload(id, rgba, w, h) {
+      const picture = document.createElement("canvas");
+      picture.width = w;
+      picture.height = h;
+      picture.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(rgba), w, h), 0, 0);
+      pictures.set(id, picture);
+    },
+    picture(id, m, w, h, part, tint) {
+      const source = pictures.get(id);
+      if (!source || part[2] <= 0 || part[3] <= 0) return;
+      context.setTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
+      context.globalAlpha = tint[3];
+      const image = tintedPicture(`picture|${id}`, source, tint);
+      const [x, y, pw, ph] = [part[0] * w, part[1] * h, part[2] * w, part[3] * h];
+      const [sx, sy] = [image.width / w, image.height / h];
+      context.drawImage(image, x * sx, y * sy, pw * sx, ph * sy, x, y, pw, ph);
+    },
+    fill(m, w, h, colour) {
+      context.setTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
+      context.globalAlpha = 1;
+      context.fillStyle = css(colour);
+      context.fillRect(0, 0, w, h);
+    },
+    glyphs(text, ink, m, w, h, tint) {
+      const { key, made } = glyphPicture(text, ink, w, h);
+      context.setTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
+      context.globalAlpha = tint[3];
+      context.drawImage(tintedPicture(key, made, tint), 0, 0, w, h);
+    },
+    // runs: [{text, colour}], lines broken at "\n" inside any run.
+    text(runs, role, size, column, row, m, w, h) {
+      const lines = [[]];
+      for (const run of runs) {
+        run.text.split("\n").forEach((piece, i) => {
+          if (i > 0) lines.push([]);
+          if (piece) lines[lines.length - 1].push({ text: piece, colour: run.colour });
+        });
+      }
+      context.setTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
+      context.globalAlpha = 1;
+      context.textAlign = "left";
+      context.textBaseline = "middle";
+      const family = fonts[role] || fonts.default;
+      context.font = `${size}px ${family}`;
+      const widths = lines.map((line) => line.reduce((sum, piece) => sum + context.measureText(piece.text).width, 0));
+      // Too wide a line sets the whole text smaller, as a label shrinks to fit.
+      const fit = Math.min(1, ...widths.map((width) => (width > 0 ? w / width : 1)));
+      const shown = size * fit;
+      context.font = `${shown}px ${family}`;
+      const lineHeight = shown * 1.2;
+      const blockHeight = lineHeight * lines.length;
+      const top = row === 0 ? 0 : row === 1 ? (h - blockHeight) / 2 : h - blockHeight;
+      lines.forEach((line, i) => {
+        const width = widths[i] * fit;
+        let x = column === 0 ? 0 : column === 1 ? (w - width) / 2 : w - width;
+        for (const piece of line) {
+          context.fillStyle = css(piece.colour);
+          context.fillText(piece.text, x, top + lineHeight * (i + 0.5));
+          x += context.measureText(piece.text).width;
+        }
+      });
+    },
+  };
+
+  // A press, in the canvas's own 1080 x 1920 pixels.
+  canvas.addEventListener("pointerdown", (event) => {
+    event.preventDefault();
+    audio.start();
+    const box = canvas.getBoundingClientRect();
+    const x = (event.clientX - box.left) * canvas.width / box.width;
+    const y = (event.clientY - box.top) * canvas.height / box.height;
+    if (Module.calledRun) Module._tritile_press(x, y);
+  });
+
+  window.Module = {
+    page,
+    canvas,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    setStatus: (text) => {
+      const status = document.getElementById("status");
+      if (status) status.textContent = text;
+    },
+    onRuntimeInitialized: () => document.getElementById("status")?.remove(),
+  };
+})();
