@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/FloatBits.h"
 #include "engine/EventArg.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -183,7 +183,7 @@ class GameObject final : public Tracked {
     localMatrixValid_ = false;
     TransformChanged();
   }
-  static bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+  static bool SameBits(float a, float b) { return FloatBits(a) == FloatBits(b); }
   static bool SameBits(Vec2 a, Vec2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
   void TransformChanged() {
     ++transformVersion_;

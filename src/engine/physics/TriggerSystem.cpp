@@ -1,9 +1,9 @@
 #include "engine/physics/TriggerSystem.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
+#include "engine/FloatBits.h"
 #include "engine/GameObject.h"
 #include "engine/physics/TriggerListener.h"
 
@@ -169,7 +169,7 @@ bool TriggerSystem::Refresh() {
         const float minY = box.center.y - halfY, maxY = box.center.y + halfY;
         changed = changed || minX != e.minX || maxX != e.maxX || minY != e.minY || maxY != e.maxY;
         // Bit for bit, as the widest is the largest of these differences.
-        if (std::bit_cast<std::uint32_t>(maxX - minX) != std::bit_cast<std::uint32_t>(e.maxX - e.minX)) {
+        if (FloatBits(maxX - minX) != FloatBits(e.maxX - e.minX)) {
           widestStale_ = true;
         }
         e.minX = minX;

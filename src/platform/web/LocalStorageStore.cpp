@@ -49,18 +49,17 @@ LocalStorageStore::LocalStorageStore(std::string name) : name_(std::move(name)) 
   }
   for (const auto& [key, value] : json.items()) {
     if (value.is_number_integer()) {
-      const auto number = value.get<std::int64_t>();
-      if (number >= INT32_MIN && number <= INT32_MAX) entries_[key] = static_cast<std::int32_t>(number);
+      entries_[key] = value.get<std::int64_t>();
     } else if (value.is_string()) {
       entries_[key] = value.get<std::string>();
     }
   }
 }
 
-std::optional<std::int32_t> LocalStorageStore::FindInt(std::string_view key) const {
+std::optional<std::int64_t> LocalStorageStore::FindInt(std::string_view key) const {
   auto it = entries_.find(key);
   if (it == entries_.end()) return std::nullopt;
-  if (const auto* value = std::get_if<std::int32_t>(&it->second)) return *value;
+  if (const auto* value = std::get_if<std::int64_t>(&it->second)) return *value;
   return std::nullopt;
 }
 
@@ -71,7 +70,7 @@ std::optional<std::string> LocalStorageStore::FindString(std::string_view key) c
   return std::nullopt;
 }
 
-void LocalStorageStore::SetInt(std::string_view key, std::int32_t value) {
+void LocalStorageStore::SetInt(std::string_view key, std::int64_t value) {
   entries_.insert_or_assign(std::string(key), value);
   dirty_ = true;
 }
@@ -102,7 +101,7 @@ void LocalStorageStore::Commit() {
     if (const auto* text = std::get_if<std::string>(&value)) {
       if (text->size() <= kLongestText) json[key] = *text;
     } else {
-      json[key] = std::get<std::int32_t>(value);
+      json[key] = std::get<std::int64_t>(value);
     }
   }
   // Texts that are not UTF-8 are written with replacement characters

@@ -22,9 +22,9 @@ class LocalStorageStore final : public engine::KeyValueStore {
   // (an unreadable one is kept beside it under `name` + ".unreadable").
   explicit LocalStorageStore(std::string name);
 
-  std::optional<std::int32_t> FindInt(std::string_view key) const override;
+  std::optional<std::int64_t> FindInt(std::string_view key) const override;
   std::optional<std::string> FindString(std::string_view key) const override;
-  void SetInt(std::string_view key, std::int32_t value) override;
+  void SetInt(std::string_view key, std::int64_t value) override;
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override;
   void DeleteAll() override;
