@@ -11,7 +11,7 @@
 #include "scenes/ComboBuilder.h"
 #include "scenes/DebugPanelBuilder.h"
 #include "scenes/LevelEffectsBuilder.h"
-#include "scenes/LevelEndPanelsBuilder.h"
+#include "scenes/LosePanelBuilder.h"
 #include "scenes/RunOptions.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SettingsPopupBuilder.h"
@@ -19,6 +19,8 @@
 #include "scenes/SlotBarBuilder.h"
 #include "scenes/TipBannerBuilder.h"
 #include "scenes/TopBarBuilder.h"
+#include "scenes/UnlockSlotPopupBuilder.h"
+#include "scenes/WinPanelBuilder.h"
 
 namespace tritile {
 
@@ -56,7 +58,10 @@ void BuildGameScene(engine::World& world) {
   const ShopPopups shop = BuildShopPopups(kit, canvas);
   // The popups are modal: they are drawn above the board and the bars and
   // take the presses while open, wherever they stand in this list.
-  const LevelEndPanelsParts end = BuildLevelEndPanels(kit, canvas);
+  const WinPanel win = BuildWinPanel(kit, canvas);
+  const LosePanel lose = BuildLosePanel(kit, canvas);
+  const UnlockSlotPopups unlockSlot =
+      BuildUnlockSlotPopups(kit, canvas, *slotBar.hand->tileSlots[UnlockSlotPopup::kExtraSlots - 1]);
   const SettingsPopup settings = BuildSettingsPopup(kit, canvas, managers);
   if (debug) BuildDebugPanel(kit, canvas, game, board.layers);
   const TipBannerParts banner = BuildTipBanner(kit, canvas);
@@ -90,8 +95,9 @@ void BuildGameScene(engine::World& world) {
   generator.languageScript = languages;
   game.languagesScript = languages;
   game.handScript = hand;
-  game.gamePopupManagerScript = end.endPanels;
-  game.loseContainerText = end.loseDescription;
+  game.showGameWinPopup = [handle = win.popupManager] { if (handle) handle->ShowGameWinPopup(); };
+  game.showLosePopup = [handle = win.popupManager] { if (handle) handle->ShowLosePopup(); };
+  game.loseContainerText = lose.loseDescription;
   game.bombExplodeAnim = effects.bombExplode;
   game.catRunAnim = effects.catRun;
   hand.timerScript = top.timer;
@@ -103,8 +109,19 @@ void BuildGameScene(engine::World& world) {
   };
   hand.onLightningAnimMiddle = [specialHandle] { if (specialHandle) specialHandle->LightningCrush(); };
   game.onReviveShuffle = [handle = boosterRow.boosters] { if (handle) handle->DoShuffle(); };
-  end.endPanels->gameManagerScript = game;
-  end.endPanels->timerScript = top.timer;
+  win.popupManager->timerScript = top.timer;
+  win.popupManager->gameEndLoseAnimScript = lose.anim;
+  win.popupManager->languagesScript = languages;
+  win.anim->timerScript = top.timer;
+  win.anim->gameManagerScript = game;
+  win.treasure->speicalButtonsScript = boosters;
+  lose.anim->gameManagerScript = game;
+  win.popupManager->unlockSlotPopup = unlockSlot.popup;
+  unlockSlot.popup->handScript = hand;
+  unlockSlot.popup->tipBannerScript = banner.tips;
+  // Until the level's ad flows take them over, the chest's claim pays the
+  // treasure as it is shown.
+  win.treasureClaimButton->AddListener([handle = win.treasure] { if (handle) handle->EarnedTreasureForGameWinReward(1); });
 }
 
 }  // namespace tritile

@@ -366,8 +366,8 @@ namespace {
 // One level played by the bot. With boosters the level starts the way a
 // player who has seen every booster tutorial starts it: the three boosters
 // unlocked and 3 of each in stock.
-Json PlayBotLevel(engine::World& world, const std::function<void()>& advanceClock, int level,
-                  bool boosters) {
+Json PlayBotLevel(engine::World& world, platform::SeededRandom& random,
+                  const std::function<void()>& advanceClock, int level, bool boosters) {
   SaveStore s(*world.services().store);
   s.SetInt(keys::CurrentLevel, level);
   if (s.GetInt(keys::HighestLevel) < level) s.SetInt(keys::HighestLevel, level);
@@ -381,7 +381,20 @@ Json PlayBotLevel(engine::World& world, const std::function<void()>& advanceCloc
   world.LoadScene("GameScene");
   advanceClock();
   world.Step(DriverSession::kFrameSeconds);
-  LevelBot::Result r = LevelBot::Play(world, DriverSession::kFrameSeconds, advanceClock, 15 * 60, boosters);
+  // The end panels draw from the random source and pay coins from the frame
+  // the level ends on. A level's answer is its play: the next level starts
+  // from the draws and the balance the play left, so the panels change no
+  // later level of a sweep.
+  platform::SeededRandom randomBeforeLastFrame = random;
+  int coinsBeforeLastFrame = s.GetInt(keys::Coins);
+  const auto frame = [&] {
+    randomBeforeLastFrame = random;
+    coinsBeforeLastFrame = s.GetInt(keys::Coins);
+    advanceClock();
+  };
+  LevelBot::Result r = LevelBot::Play(world, DriverSession::kFrameSeconds, frame, 15 * 60, boosters);
+  random = randomBeforeLastFrame;
+  s.SetInt(keys::Coins, coinsBeforeLastFrame);
   Json answer{{"level", level}, {"result", r.outcome}, {"taps", r.taps},
               {"seconds", std::round(r.seconds * 100) / 100}, {"tilesLeft", r.tilesLeft}};
   if (boosters) {
@@ -394,7 +407,7 @@ Json PlayBotLevel(engine::World& world, const std::function<void()>& advanceCloc
 }  // namespace
 
 DriverSession::Answer DriverSession::BotLevel(int level) {
-  return PlayBotLevel(*world_, [this] { AdvanceClockOneFrame(); }, level, false);
+  return PlayBotLevel(*world_, headless_->random, [this] { AdvanceClockOneFrame(); }, level, false);
 }
 
 DriverSession::Answer DriverSession::Bot(CommandLine& words) {
@@ -424,7 +437,7 @@ DriverSession::Answer DriverSession::Bot(CommandLine& words) {
   }
   ExpectEnd(words);
   const std::function<void()> advanceClock = [this] { AdvanceClockOneFrame(); };
-  if (mode == "level") return PlayBotLevel(*world_, advanceClock, from, boosters);
+  if (mode == "level") return PlayBotLevel(*world_, headless_->random, advanceClock, from, boosters);
 
   std::map<std::string, int> outcomes;
   Json failures = Json::array();
@@ -432,7 +445,7 @@ DriverSession::Answer DriverSession::Bot(CommandLine& words) {
   double seconds = 0;
   int undo = 0, hint = 0, shuffle = 0, levelsWithBoosters = 0;
   for (int n = from; n <= to; ++n) {
-    Json one = PlayBotLevel(*world_, advanceClock, n, boosters);
+    Json one = PlayBotLevel(*world_, headless_->random, advanceClock, n, boosters);
     std::string result = one["result"];
     ++outcomes[result];
     taps += one["taps"].get<int>();
