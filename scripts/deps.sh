@@ -11,6 +11,7 @@ packages=(
   libsqlite3-dev                             # the save store
   libfmt-dev nlohmann-json3-dev              # formats and JSON records
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev  # window, text, sound, screenshots
+  libpng-dev                                 # screenshots written fast
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core fonts-noto-color-emoji  # every language and the tile emoji
   xvfb xauth                                 # a window without a display: xvfb-run ./play
 )

@@ -29,7 +29,7 @@ class ZentuvaReqDataBasic {
 
   // "HighestLevel" when the record was made.
   std::int32_t g_max_level = 0;
-  std::int32_t g_retention_day = 0;
+  std::int64_t g_retention_day = 0;
   // The running build, not the one of the first start.
   std::string g_register_version;
 

@@ -3,13 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/services/Clock.h"
+#include "foundation/ElapsedSeconds.h"
 #include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 
 namespace tritile {
 
-std::int32_t ZentuvaReqDataLevelEnd::LevelTime(const SaveStore& save, const engine::Clock& clock) {
-  return static_cast<std::int32_t>(clock.UtcSeconds() - save.GetInt(keys::levelStartTime));
+std::int64_t ZentuvaReqDataLevelEnd::LevelTime(const SaveStore& save, const engine::Clock& clock) {
+  return ElapsedSeconds(clock.UtcSeconds(), save.GetInt(keys::levelStartTime));
 }
 
 std::int32_t ZentuvaReqDataLevelEnd::CompletePercent(std::int32_t levelTiles,

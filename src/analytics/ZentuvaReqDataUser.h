@@ -24,7 +24,7 @@ class ZentuvaReqDataUser {
   // Compact JSON, members in declaration order.
   std::string ToJson() const;
 
-  std::int32_t g_retention_day = 0;
+  std::int64_t g_retention_day = 0;
   // "userRegisterVersion".
   std::string g_register_version;
   std::int32_t g_user_current_item_undo = 0;

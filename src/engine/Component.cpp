@@ -5,11 +5,22 @@
 
 namespace engine {
 
+Component::~Component() {
+  // Freed with its object or alone: either way it leaves the frame loop.
+  if (startPlace_ != ComponentList::kUnlisted || updatePlace_ != ComponentList::kUnlisted) {
+    world().Forget(*this);
+  }
+}
+
 World& Component::world() const { return gameObject_->world(); }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (gameObject_) {
+    gameObject_->RefreshModal(*this);
+    if (enabled) world().WakeStartPass();
+  }
   if (!awoken_ || !gameObject_->activeInHierarchy()) return;
   if (enabled && !enabledNotified_) {
     enabledNotified_ = true;
@@ -19,6 +30,7 @@ void Component::SetEnabled(bool enabled) {
     OnDisable();
   }
 }
+
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/ComponentList.h"
 #include "engine/Coroutine.h"
 #include "engine/EventArg.h"
 #include "engine/Handle.h"
@@ -28,13 +30,16 @@ class World;
 //  - Start: once, before its first Update, in creation order. A component
 //    created during a frame starts in the next frame.
 //  - Update(dt): every frame while active and enabled, in creation order.
+//    The frame loop visits only components that have one: the base Update
+//    (which overriding ones must not call) takes its component out of the
+//    loop the first time it runs.
 //  - OnDestroy: once, at the end of the frame in which it (or its object) was
 //    destroyed, if it had awoken.
 // Delayed tasks and coroutines it starts are cancelled when it is destroyed.
 class Component : public Tracked {
  public:
   Component() = default;
-  ~Component() override = default;
+  ~Component() override;
 
   GameObject& gameObject() const { return *gameObject_; }
   World& world() const;
@@ -79,12 +84,20 @@ class Component : public Tracked {
  protected:
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update(float dt) { (void)dt; }
+  virtual void Update(float dt) {
+    (void)dt;
+    hasNoUpdate_ = true;
+  }
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // Whether this component makes its object a modal (engine::Modal while
+  // enabled); asked when the component joins or leaves its object and when
+  // it is enabled or disabled, so the object keeps the answer in a flag.
+  virtual bool MakesObjectModal() const { return false; }
 
  private:
+  friend class ComponentList;
   friend class GameObject;
   friend class World;
 
@@ -94,6 +107,10 @@ class Component : public Tracked {
   bool started_ = false;
   bool enabledNotified_ = false;  // OnEnable was called and OnDisable not yet
   bool destroying_ = false;
+  bool hasNoUpdate_ = false;  // its Update turned out to be the base one
+  std::uint64_t creationOrder_ = 0;  // set when it joins the world
+  std::uint32_t startPlace_ = ComponentList::kUnlisted;   // in the world's list waiting for Start
+  std::uint32_t updatePlace_ = ComponentList::kUnlisted;  // in the world's list of updates
   std::map<std::string, std::function<void(const EventArg&)>, std::less<>> handlers_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 
 #include "engine/World.h"
@@ -11,11 +12,36 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_) {
-    if (!o->activeSelf_) return false;
+void GameObject::RefreshActiveInHierarchy() {
+  const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  // Unchanged here means unchanged for the whole subtree.
+  if (active == activeInHierarchy_) return;
+  activeInHierarchy_ = active;
+  if (active) world_->WakeStartPass();
+  for (auto& child : children_) child->RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshModal(const Component& changed) {
+  if (changed.MakesObjectModal()) {
+    modal_ = true;
+  } else {
+    RecountModal();
   }
-  return true;
+}
+
+void GameObject::RecountModal() {
+  if (!modal_) return;  // nothing that left or closed could have made it one
+  modal_ = std::any_of(components_.begin(), components_.end(),
+                       [](const std::unique_ptr<Component>& c) { return c->MakesObjectModal(); });
+}
+
+bool GameObject::SameBits(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+void GameObject::TransformChanged() {
+  ++transformVersion_;
+  for (auto& child : children_) child->TransformChanged();
 }
 
 bool GameObject::isPersistent() const {
@@ -28,6 +54,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) PropagateActivation(nowActive);
 }
@@ -167,7 +194,10 @@ bool GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     localPosition_ = {local.tx, local.ty};
     localScale_ = local.Scale();
     localRotation_ = local.RotationDegrees();
+    localMatrixValid_ = false;
   }
+  TransformChanged();
+  RefreshActiveInHierarchy();
 
   bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) PropagateActivation(nowActive);
@@ -192,13 +222,23 @@ std::string GameObject::Path() const {
 }
 
 Affine2 GameObject::LocalMatrix() const {
-  return Affine2::Compose(localPosition_, localRotation_, localScale_);
+  if (!localMatrixValid_) {
+    localMatrix_ = Affine2::Compose(localPosition_, localRotation_, localScale_);
+    localMatrixValid_ = true;
+  }
+  return localMatrix_;
 }
 
 Affine2 GameObject::WorldMatrix() const {
-  Affine2 m = LocalMatrix();
-  for (const GameObject* o = parent_; o; o = o->parent_) m = o->LocalMatrix() * m;
-  return m;
+  if (worldMatrixVersion_ != transformVersion_) {
+    // Composed from this object up, as it always was, so every figure stays
+    // the same to the last bit.
+    Affine2 m = LocalMatrix();
+    for (const GameObject* o = parent_; o; o = o->parent_) m = o->LocalMatrix() * m;
+    worldMatrix_ = m;
+    worldMatrixVersion_ = transformVersion_;
+  }
+  return worldMatrix_;
 }
 
 Vec2 GameObject::position() const {
@@ -207,7 +247,7 @@ Vec2 GameObject::position() const {
 }
 
 void GameObject::SetPosition(Vec2 worldPosition) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 Rect GameObject::WorldRect() const {
@@ -220,6 +260,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
   components_.push_back(std::move(component));
+  ++componentsVersion_;
+  RefreshModal(c);
   world_->RegisterComponent(c);
 }
 

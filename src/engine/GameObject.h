@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,7 +46,9 @@ class GameObject final : public Tracked {
   // (OnDisable), reactivating enables them again (OnEnable, and Awake for
   // components that never woke).
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept up to date when this object or an ancestor is (de)activated or the
+  // object moves to another parent.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool isDestroying() const { return destroying_; }
   bool isPersistent() const;
@@ -76,16 +79,30 @@ class GameObject final : public Tracked {
   // The chain of names from the root, joined by '/'.
   std::string Path() const;
 
+  // Whether an enabled engine::Modal is among the components, which lifts
+  // the object and its subtree above the rest.
+  bool isModal() const { return modal_; }
+
   // Transform.
   Vec2 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec2 p) { AssignLocal(localPosition_, p); }
   Vec2 localScale() const { return localScale_; }
-  void SetLocalScale(Vec2 s) { localScale_ = s; }
-  void SetLocalScale(float s) { localScale_ = {s, s}; }
+  void SetLocalScale(Vec2 s) { AssignLocal(localScale_, s); }
+  void SetLocalScale(float s) { AssignLocal(localScale_, Vec2{s, s}); }
   float localRotation() const { return localRotation_; }  // degrees, counter-clockwise
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) { AssignLocal(localRotation_, degrees); }
   Vec2 size() const { return size_; }
-  void SetSize(Vec2 size) { size_ = size; }
+  void SetSize(Vec2 size) {
+    if (SameBits(size_, size)) return;
+    size_ = size;
+    TransformChanged();
+  }
+  // Moves on whenever the object's world transform or size may have changed:
+  // its own position, rotation, scale or size, an ancestor's transform, or
+  // its parent. Whoever keeps something computed from them (trigger boxes)
+  // compares versions instead of recomputing.
+  std::uint64_t transformVersion() const { return transformVersion_; }
+  // Both kept from one call to the next until a transform they follow changes.
   Affine2 LocalMatrix() const;
   Affine2 WorldMatrix() const;
   Vec2 position() const;  // world position
@@ -137,6 +154,9 @@ class GameObject final : public Tracked {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Moves on whenever a component joins or leaves, for whoever keeps a
+  // sorted view of them (the trigger pass's listeners).
+  std::uint32_t componentsVersion() const { return componentsVersion_; }
 
   // Calls the named handler on every component of this object that has one.
   // Returns whether any did.
@@ -148,7 +168,23 @@ class GameObject final : public Tracked {
 
   void Attach(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+  void RefreshActiveInHierarchy();
   void PropagateActivation(bool becameActive);
+  // After `changed` joined or was enabled or disabled.
+  void RefreshModal(const Component& changed);
+  // After a component left.
+  void RecountModal();
+  template <class T>
+  void AssignLocal(T& field, const T& value) {
+    // Equal bits keep the version: animations write unchanged values every frame.
+    if (SameBits(field, value)) return;
+    field = value;
+    localMatrixValid_ = false;
+    TransformChanged();
+  }
+  static bool SameBits(float a, float b);
+  static bool SameBits(Vec2 a, Vec2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
+  void TransformChanged();
   std::unique_ptr<GameObject> DetachChild(GameObject* child);
 
   World* world_;
@@ -156,6 +192,8 @@ class GameObject final : public Tracked {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool modal_ = false;
   bool destroying_ = false;
   bool persistent_ = false;  // marked on a root: survives scene loads
   GameObject* parent_ = nullptr;
@@ -165,6 +203,12 @@ class GameObject final : public Tracked {
   Vec2 localScale_{1.0f, 1.0f};
   float localRotation_ = 0.0f;
   Vec2 size_{100.0f, 100.0f};
+  std::uint64_t transformVersion_ = 0;
+  std::uint32_t componentsVersion_ = 0;
+  mutable Affine2 localMatrix_;
+  mutable Affine2 worldMatrix_;
+  mutable bool localMatrixValid_ = false;
+  mutable std::uint64_t worldMatrixVersion_ = UINT64_MAX;  // the transformVersion it was computed at
 };
 
 }  // namespace engine

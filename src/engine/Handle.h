@@ -1,24 +1,30 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "engine/LifeTable.h"
 
 namespace engine {
 
 // Everything a handle can point at. When a Tracked object is destroyed, every
 // handle to it reads as empty, so a component can always ask "does it still
 // exist?" instead of holding a pointer that may dangle.
+//
+// Each object holds a slot of the LifeTable; destroying it moves the slot's
+// generation on, and a handle remembers the generation it was made at, so a
+// handle to a destroyed object reads as empty even once its slot serves a
+// newer one. No heap block per object, and copying a handle is three words.
 class Tracked {
  public:
-  Tracked() : life_(std::make_shared<Life>(Life{true})) {}
+  Tracked() : slot_(LifeTable::Acquire()) {}
   Tracked(const Tracked&) = delete;
   Tracked& operator=(const Tracked&) = delete;
-  virtual ~Tracked() { life_->alive = false; }
+  virtual ~Tracked() { LifeTable::Release(slot_); }
 
  private:
-  struct Life {
-    bool alive;
-  };
-  std::shared_ptr<Life> life_;
+  std::uint32_t slot_;
 
   template <class T>
   friend class Handle;
@@ -31,7 +37,8 @@ class Handle {
   Handle(std::nullptr_t) {}  // NOLINT: an empty handle reads like a null pointer
   Handle(T* target) {        // NOLINT: handles are made from targets implicitly
     if (target) {
-      life_ = static_cast<const Tracked*>(target)->life_;
+      slot_ = static_cast<const Tracked*>(target)->slot_;
+      generation_ = LifeTable::Generation(slot_);
       target_ = target;
     }
   }
@@ -41,7 +48,7 @@ class Handle {
   Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.get())) {}  // NOLINT
 
   // The target, or nullptr once it has been destroyed (or was never set).
-  T* get() const { return life_ && life_->alive ? target_ : nullptr; }
+  T* get() const { return target_ && LifeTable::Generation(slot_) == generation_ ? target_ : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
@@ -49,8 +56,9 @@ class Handle {
   bool operator==(const T* o) const { return get() == o; }
 
  private:
-  std::shared_ptr<Tracked::Life> life_;
   T* target_ = nullptr;
+  std::uint32_t slot_ = 0;
+  std::uint32_t generation_ = 0;
 };
 
 }  // namespace engine

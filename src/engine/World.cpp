@@ -4,7 +4,6 @@
 
 #include "engine/services/DebugLog.h"
 #include "engine/services/KeyValueStore.h"
-#include "engine/ui/Modal.h"
 
 namespace engine {
 
@@ -20,8 +19,6 @@ World::~World() {
   roots_.clear();
 }
 
-bool World::IsModal(const GameObject& object) { return Modal::IsModal(object); }
-
 void World::Log(std::string_view line) const {
   if (services_.log) services_.log->WriteLine(line);
 }
@@ -31,6 +28,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   GameObject& ref = *object;
   if (parent) {
     ref.parent_ = parent;
+    ref.activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(std::move(object));
   } else {
     roots_.push_back(std::move(object));
@@ -102,7 +100,8 @@ std::vector<GameObject*> World::FindAll(std::string_view nameOrTag) const {
 }
 
 void World::RegisterComponent(Component& component) {
-  components_.emplace_back(&component);
+  component.creationOrder_ = ++componentsCreated_;
+  waitingForStart_.PushBack(component);
   if (!component.gameObject().activeInHierarchy()) return;  // wakes on activation
   if (building()) {
     QueueAwake(component);
@@ -119,6 +118,7 @@ void World::WakeAndEnable(Component& c) {
       return;
     }
     c.awoken_ = true;
+    startDue_ = true;
     c.Awake();
   }
   if (c.enabled_ && !c.enabledNotified_ && c.gameObject().activeInHierarchy()) {
@@ -142,20 +142,44 @@ void World::RunSystems(FramePhase phase, float dt) {
   }
 }
 
-void World::StartAndUpdate(float dt) {
-  // Only components that existed when the frame began take part.
-  const std::size_t count = components_.size();
+void World::Forget(Component& component) {
+  waitingForStart_.Remove(component);
+  updating_.Remove(component);
+}
+
+void World::StartWaiting() {
+  // Only components that existed when the pass began take part; whatever
+  // Start creates or wakes waits for the next frame's pass.
+  const std::size_t count = waitingForStart_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i].get();
-    if (c && c->awoken_ && !c->started_ && !c->destroying_ && c->isActiveAndEnabled()) {
-      c->started_ = true;
-      c->Start();
+    Component* c = waitingForStart_[i];
+    if (!c) continue;
+    if (c->destroying_) {
+      waitingForStart_.Remove(*c);
+      continue;
     }
+    if (!c->awoken_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+    waitingForStart_.Remove(*c);
+    updating_.Insert(*c);
+    c->started_ = true;
+    c->Start();
   }
+  waitingForStart_.Compact();
+}
+
+void World::StartAndUpdate(float dt) {
+  // Cleared first: a Start may wake components for the next frame.
+  if (std::exchange(startDue_, false)) StartWaiting();
+  // Only components that existed when the frame began update: those created
+  // since have not started.
+  const std::size_t count = updating_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i].get();
-    if (c && c->started_ && !c->destroying_ && c->isActiveAndEnabled()) c->Update(dt);
+    Component* c = updating_[i];
+    if (!c || c->destroying_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+    c->Update(dt);
+    if (c->hasNoUpdate_) updating_.Remove(*c);
   }
+  updating_.Compact();
 }
 
 void World::Step(float dt) {
@@ -169,7 +193,6 @@ void World::Step(float dt) {
   RunSystems(FramePhase::Triggers, dt);
   ProcessDestroys();
   LoadPendingScene();
-  CompactComponents();
   CommitStore();
 }
 
@@ -225,8 +248,10 @@ void World::ProcessDestroys() {
     }
     for (auto& handle : components) {
       if (Component* c = handle.get()) {
-        auto& list = c->gameObject_->components_;
-        std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        GameObject& object = *c->gameObject_;
+        std::erase_if(object.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        ++object.componentsVersion_;
+        object.RecountModal();
       }
     }
 
@@ -271,10 +296,6 @@ void World::LoadPendingScene() {
     BuildScope scope(*this);
     (*builder)(*this);
   }
-}
-
-void World::CompactComponents() {
-  std::erase_if(components_, [](const Handle<Component>& h) { return !h; });
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentList.h"
 #include "engine/FrameSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -160,7 +161,7 @@ class World {
   template <class Fn>
   static void Visit(GameObject& o, Fn& fn, bool activeOnly, std::vector<GameObject*>& modals) {
     if (activeOnly && !o.activeSelf()) return;
-    if (IsModal(o)) {
+    if (o.isModal()) {
       modals.push_back(&o);
       return;
     }
@@ -172,7 +173,6 @@ class World {
     fn(modal);
     for (int i = 0; i < modal.childCount(); ++i) Visit(*modal.GetChild(i), fn, activeOnly, modals);
   }
-  static bool IsModal(const GameObject& object);
 
   void RegisterComponent(Component& component);
   std::unique_ptr<GameObject> DetachRoot(GameObject* root);
@@ -181,6 +181,11 @@ class World {
   void FlushAwake();
   void WakeAndEnable(Component& component);
   void RunSystems(FramePhase phase, float dt);
+  // Something woke, was enabled or became active: a waiting component may
+  // start in the next start pass.
+  void WakeStartPass() { startDue_ = true; }
+  void Forget(Component& component);
+  void StartWaiting();
   void StartAndUpdate(float dt);
   void ProcessDestroys();
   static void MarkSubtree(GameObject& object);
@@ -188,13 +193,17 @@ class World {
   void CallOnDestroy(Component& component);
   void Delete(GameObject& object);
   void LoadPendingScene();
-  void CompactComponents();
 
   Services services_;
   SceneRegistry scenes_;
   Scheduler scheduler_;
   std::vector<std::unique_ptr<GameObject>> roots_;
-  std::vector<Handle<Component>> components_;  // creation order
+  // Every component that has not started yet, and every started one that
+  // may have an Update, in creation order.
+  ComponentList waitingForStart_{&Component::startPlace_};
+  ComponentList updating_{&Component::updatePlace_};
+  std::uint64_t componentsCreated_ = 0;
+  bool startDue_ = false;
   std::vector<Handle<Component>> pendingAwake_;
   std::vector<Handle<GameObject>> pendingDestroyObjects_;
   std::vector<Handle<Component>> pendingDestroyComponents_;

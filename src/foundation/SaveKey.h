@@ -37,6 +37,8 @@ class SaveKey {
 };
 
 using IntKey = SaveKey<std::int32_t>;
+// A moment in Unix seconds (UTC), kept in 64 bits so it goes on past 2038.
+using TimeKey = SaveKey<std::int64_t>;
 using TextKey = SaveKey<std::string_view>;
 
 }  // namespace tritile

@@ -104,6 +104,14 @@ std::vector<IntKey> FirstStartInts() {
   return all;
 }
 
+std::vector<TimeKey> FirstStartTimes() {
+  std::vector<TimeKey> all;
+  for (const TimeKey& key : fixedTimes) {
+    if (key.FirstValue()) all.push_back(key);
+  }
+  return all;
+}
+
 std::vector<TextKey> FirstStartTexts() {
   std::vector<TextKey> all;
   for (const TextKey& key : fixedTexts) {

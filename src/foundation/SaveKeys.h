@@ -22,7 +22,6 @@ inline constexpr IntKey HighestEnteredLevel{"HighestEnteredLevel", 1};
 inline constexpr IntKey PreviousLevel{"PreviousLevel", 1};
 inline constexpr IntKey CurrentLevelLostTimes{"CurrentLevelLostTimes", 0};
 inline constexpr IntKey HighestLevelWithBomb{"HighestLevelWithBomb", 0};
-inline constexpr IntKey levelStartTime{"levelStartTime", 0};
 inline constexpr IntKey GameWinStars{"GameWinStars", 0};
 inline constexpr IntKey Coins{"Coins", 100};
 inline constexpr IntKey CoinsInBank{"CoinsInBank", 0};
@@ -37,7 +36,6 @@ inline constexpr IntKey NextLevelBgID{"NextLevelBgID", 0};
 inline constexpr IntKey NextLevelThemeID{"NextLevelThemeID", 0};
 inline constexpr IntKey AlbumNewTagBgID{"AlbumNewTagBgID", 0};
 inline constexpr IntKey AlbumNewTagThemeID{"AlbumNewTagThemeID", 0};
-inline constexpr IntKey treasureBoxTimestamp{"treasureBoxTimestamp", 1605052800};
 inline constexpr IntKey treasureBoxCoins{"treasureBoxCoins", 10};
 inline constexpr IntKey DailyRewardHighestDays{"DailyRewardHighestDays", 1};
 inline constexpr IntKey DailyRewardClaimedDays{"DailyRewardClaimedDays", 0};
@@ -49,8 +47,14 @@ inline constexpr IntKey ChallengePaidLevel{"ChallengePaidLevel", 2};
 inline constexpr IntKey MakeUpSceneID{"MakeUpSceneID", 1};
 inline constexpr IntKey userOnlineSec{"userOnlineSec", 0};
 inline constexpr IntKey userTotoalSessions{"userTotoalSessions", 1};
-// First value: the Unix seconds of the first start (FirstStartValues).
-inline constexpr IntKey userFirstOpenTimestamp{"userFirstOpenTimestamp"};
+
+// --- Fixed time keys: Unix seconds ------------------------------------------
+// When the current main level started.
+inline constexpr TimeKey levelStartTime{"levelStartTime", 0};
+// When the treasure box last paid.
+inline constexpr TimeKey treasureBoxTimestamp{"treasureBoxTimestamp", 1605052800};
+// First value: the moment of the first start (FirstStartValues).
+inline constexpr TimeKey userFirstOpenTimestamp{"userFirstOpenTimestamp"};
 
 // --- Fixed text keys ---------------------------------------------------------
 inline constexpr TextKey SFX{"SFX", "on"};
@@ -78,7 +82,6 @@ inline constexpr std::array fixedInts = {
     PreviousLevel,
     CurrentLevelLostTimes,
     HighestLevelWithBomb,
-    levelStartTime,
     GameWinStars,
     Coins,
     CoinsInBank,
@@ -93,7 +96,6 @@ inline constexpr std::array fixedInts = {
     NextLevelThemeID,
     AlbumNewTagBgID,
     AlbumNewTagThemeID,
-    treasureBoxTimestamp,
     treasureBoxCoins,
     DailyRewardHighestDays,
     DailyRewardClaimedDays,
@@ -105,6 +107,10 @@ inline constexpr std::array fixedInts = {
     MakeUpSceneID,
     userOnlineSec,
     userTotoalSessions,
+};
+inline constexpr std::array fixedTimes = {
+    levelStartTime,
+    treasureBoxTimestamp,
     userFirstOpenTimestamp,
 };
 inline constexpr std::array fixedTexts = {
@@ -145,6 +151,7 @@ IntKey DressUpPart(DressUpPage page, int partId);
 
 // Every key the first start writes with a fixed value, composed ones included.
 std::vector<IntKey> FirstStartInts();
+std::vector<TimeKey> FirstStartTimes();
 std::vector<TextKey> FirstStartTexts();
 
 }  // namespace keys

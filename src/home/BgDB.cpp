@@ -37,8 +37,8 @@ void BgDB::Awake() {
   UnlockTable table;
   const std::vector<UnlockTableIssue> issues = table.LoadFile(path);
   for (const UnlockTableIssue& issue : issues) {
-    world().Log("[Error] " + path.string() + ":" + std::to_string(issue.line) + ": " +
-                issue.message);
+    const std::string line = issue.line > 0 ? ":" + std::to_string(issue.line) : "";
+    world().Log("[Error] " + path.string() + line + ": " + issue.message);
   }
   milestoneLevel = std::move(table.milestoneLevel);
   milestoneRewards = std::move(table.milestoneRewards);

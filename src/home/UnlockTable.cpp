@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "foundation/DataFileProblem.h"
 #include "foundation/GlobalVariables.h"
 
 namespace tritile {
@@ -227,11 +228,11 @@ class Reader {
 }  // namespace
 
 std::vector<UnlockTableIssue> UnlockTable::LoadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  if (auto problem = DataFileProblem(path)) {
     *this = UnlockTable();
-    return {{0, "cannot open the unlock table"}};
+    return {{0, *problem}};
   }
+  std::ifstream in(path, std::ios::binary);
   return Load(in);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "analytics/ZentuvaReqDataLevelEnd.h"
 #include "engine/World.h"
 #include "engine/services/Clock.h"
 #include "foundation/GlobalVariables.h"
@@ -141,10 +142,8 @@ void GameManager::GameLose(const std::string& loseType) {
   s.SetInt(keys::CurrentLevelLostTimes, s.GetInt(keys::CurrentLevelLostTimes) + 1);
   s.SetInt(keys::PreviousLevel, s.GetInt(keys::CurrentLevel));
   int percent = CompletionPercent();
-  int levelTime = 0;
-  if (auto* clock = world().services().clock) {
-    levelTime = static_cast<int>(clock->UtcSeconds() - s.GetInt(keys::levelStartTime));
-  }
+  std::int64_t levelTime = 0;
+  if (auto* clock = world().services().clock) levelTime = ZentuvaReqDataLevelEnd::LevelTime(s, *clock);
   SendLevelEnd(world(), s.GetInt(keys::CurrentLevel), loseType, levelTime, percent);
   if (loseContainerText) loseContainerText->SetText(LoseDescription(languagesScript.get(), percent, loseType));
   PlayLevelEndSound(world(), sounds::gameLose);

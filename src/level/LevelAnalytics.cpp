@@ -23,7 +23,7 @@ void SendLevelStart(engine::World& world, int level, int backgroundId, int theme
   sdk->SendUserProperties(level, save ? save->GetInt(keys::HighestLevel) : 0);
 }
 
-void SendLevelEnd(engine::World& world, int level, const std::string& result, int levelSeconds,
+void SendLevelEnd(engine::World& world, int level, const std::string& result, std::int64_t levelSeconds,
                   int completePercent) {
   ZentuvaSDK* sdk = ZentuvaSDK::Instance(world);
   if (!sdk) return;

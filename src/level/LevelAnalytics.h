@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace tritile {
 // the user properties) and the level end of a loss.
 void SendLevelStart(engine::World& world, int level, int backgroundId, int themeId,
                     const std::string& way);
-void SendLevelEnd(engine::World& world, int level, const std::string& result, int levelSeconds,
+void SendLevelEnd(engine::World& world, int level, const std::string& result, std::int64_t levelSeconds,
                   int completePercent);
 
 }  // namespace tritile

@@ -28,18 +28,26 @@ std::vector<LevelTableIssue> LevelEntryFile::Read(std::istream& in, const std::s
                                                   const EntryHandler& entry) {
   const int entryCount = levelCount + 1;
   std::string line;
-  if (!std::getline(in, line)) return {{0, "", "the " + tableName + " is empty"}};
+  if (!std::getline(in, line)) return {{0, "", "empty"}};
   if (line != header) {
-    return {{0, line, "unknown " + tableName + " header, expected \"" + header + "\""}};
+    return {{0, line, "unknown " + tableName + " header, expected \"" + header + "\"", 1}};
   }
   std::vector<LevelTableIssue> issues;
+  int lineNumber = 1;
+  // Every issue found on a line, the entry handler's included, names it.
+  auto numberNew = [&](std::size_t from) {
+    for (std::size_t i = from; i < issues.size(); ++i) issues[i].line = lineNumber;
+  };
   int nextEntry = 0;
   std::vector<bool> filled(static_cast<size_t>(entryCount), false);
   bool ended = false;
   while (std::getline(in, line)) {
+    ++lineNumber;
     if (line.empty() || line.front() == '#') continue;
+    const std::size_t before = issues.size();
     if (ended) {
       issues.push_back({0, line, "text after the end line"});
+      numberNew(before);
       break;
     }
     const std::vector<std::string_view> fields = SplitFields(line);
@@ -49,25 +57,31 @@ std::vector<LevelTableIssue> LevelEntryFile::Read(std::istream& in, const std::s
       if (fields.size() != 2 || !ParseInt(fields[1], entries) || entries != entryCount) {
         issues.push_back({0, line, "bad end line, expected \"end " + std::to_string(entryCount) + "\""});
       }
+      numberNew(before);
       continue;
     }
     int level = 0;
     if (!ParseInt(fields[0], level) || level < 0 || level > levelCount) {
       issues.push_back({nextEntry, line, "the line does not start with a level number 0 to " +
                                              std::to_string(levelCount)});
+      numberNew(before);
       continue;
     }
     if (level != nextEntry) {
       issues.push_back({level, line, "out of order, expected level " + std::to_string(nextEntry)});
-      if (filled[static_cast<size_t>(level)]) continue;
+      if (filled[static_cast<size_t>(level)]) {
+        numberNew(before);
+        continue;
+      }
     }
     filled[static_cast<size_t>(level)] = true;
     nextEntry = std::max(nextEntry, level + 1);
     entry(level, fields, line, issues);
+    numberNew(before);
   }
   if (!ended) {
     issues.push_back({nextEntry, "", "the " + tableName + " ends early: no \"end\" line after level " +
-                                         std::to_string(nextEntry - 1)});
+                                         std::to_string(nextEntry - 1), lineNumber});
   }
   return issues;
 }

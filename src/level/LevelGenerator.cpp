@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "ads/ZentuvaADs.h"
 #include "engine/World.h"
 #include "engine/services/Clock.h"
 #include "engine/services/RandomSource.h"
@@ -22,6 +23,7 @@
 #include "level/LevelMaps.h"
 #include "level/LevelTexts.h"
 #include "level/SpecialTileQuotas.h"
+#include "level/TileBomb.h"
 #include "level/TileClick.h"
 #include "level/TileFactory.h"
 #include "level/TilePlacement.h"
@@ -103,7 +105,7 @@ void LevelGenerator::BuildLevel() {
   if (s.GetInt(keys::CurrentLevel, 1) != currentLevel) s.SetInt(keys::CurrentLevel, currentLevel);
   highestLevel = s.GetInt(keys::HighestLevel, 0);
   if (auto* clock = world().services().clock) {
-    s.SetInt(keys::levelStartTime, static_cast<std::int32_t>(clock->UtcSeconds()));
+    s.SetInt(keys::levelStartTime, clock->UtcSeconds());
   }
   if (topLevelText) topLevelText->SetText(LevelCaption(languageScript.get(), currentLevel));
 
@@ -141,6 +143,14 @@ void LevelGenerator::BuildLevel() {
   layout = levelMapScript->ParseMapStrByLayers(currentLevel);
   PrepareTheTiles();
   StartCoroutine(NewGenerateLevelCo());
+
+  // "PreviousLevel" is the level just left: the same or a higher one means
+  // the player plays this level again after losing it.
+  if (ZentuvaADs* ads = ZentuvaADs::Instance(world())) {
+    ads->TriggerInterstitialAd(s.GetInt(keys::PreviousLevel) >= currentLevel
+                                   ? InterstitialType::interstitial_game_lose
+                                   : InterstitialType::interstitial_enter_game_scene);
+  }
 }
 
 int LevelGenerator::RandomPickTheme(int level) {
@@ -263,6 +273,7 @@ void LevelGenerator::PrepareTheTiles() {
 
   const TileThemes::Theme& theme = levelMapScript->themes().ThemeOrFruit(currentThemeId);
   activeTilePrefabs.clear();
+  activeTilePrefabs.reserve(theme.pictures.size());
   for (const auto& picture : theme.pictures) {
     activeTilePrefabs.push_back(TileFactory::Tile(picture.name, TileThemes::SpriteKey(theme, picture)));
   }
@@ -270,12 +281,16 @@ void LevelGenerator::PrepareTheTiles() {
   DrawQuotas();
 
   allPrefabs.clear();
-  for (int i = 0; i < levelPropellerCount; ++i) allPrefabs.push_back(TileFactory::FanBombTile());
-  if (levelGoldBrickCount > 0) {
-    engine::Prefab brick = GoldBrickTemplate(currentThemeId, Draw(0, 2) == 1);
-    for (int i = 0; i < levelGoldBrickCount; ++i) allPrefabs.push_back(brick);
-  }
-  for (int i = 0; i < levelLightningCount; ++i) allPrefabs.push_back(TileFactory::LightningTile());
+  allPrefabs.reserve(static_cast<std::size_t>(std::max(0, layout.totalTileCount)) + 3);
+  auto addSpecials = [&](engine::Prefab& slot, int count, auto make) {
+    if (count <= 0) return;
+    slot = make();
+    for (int i = 0; i < count; ++i) allPrefabs.push_back(&slot);
+  };
+  addSpecials(specialPrefabs[0], levelPropellerCount, [] { return TileFactory::FanBombTile(); });
+  addSpecials(specialPrefabs[1], levelGoldBrickCount,
+              [&] { return GoldBrickTemplate(currentThemeId, Draw(0, 2) == 1); });
+  addSpecials(specialPrefabs[2], levelLightningCount, [] { return TileFactory::LightningTile(); });
 
   LevelDebugRun& g = *world().Get<LevelDebugRun>();
   if (tileTypesOfEachLevel.empty()) tileTypesOfEachLevel = levelMapScript->tileTypesOfEachLevel();
@@ -315,16 +330,17 @@ void LevelGenerator::PrepareTheTiles() {
                              " pictures of three)");
   }
   for (int i = 0; i < t; ++i) {
-    for (int k = 0; k < 3; ++k) allPrefabs.push_back(activeTilePrefabs[static_cast<std::size_t>(i)]);
+    for (int k = 0; k < 3; ++k) allPrefabs.push_back(&activeTilePrefabs[static_cast<std::size_t>(i)]);
   }
   while (static_cast<int>(allPrefabs.size()) < layout.totalTileCount) {
     int m = Draw(0, t);
-    for (int k = 0; k < 3; ++k) allPrefabs.push_back(activeTilePrefabs[static_cast<std::size_t>(m)]);
+    for (int k = 0; k < 3; ++k) allPrefabs.push_back(&activeTilePrefabs[static_cast<std::size_t>(m)]);
   }
 
   allTiles.clear();
-  for (const engine::Prefab& prefab : allPrefabs) {
-    engine::GameObject& object = world().Instantiate(prefab, tilePool.get());
+  allTiles.reserve(allPrefabs.size());
+  for (const engine::Prefab* prefab : allPrefabs) {
+    engine::GameObject& object = world().Instantiate(*prefab, tilePool.get());
     TileClick* tile = object.GetComponent<TileClick>();
     tile->handScript = handScript;
     tile->gameManagerScript = gameManagerScript;
@@ -345,10 +361,10 @@ void LevelGenerator::PlaceMarkers() {
   for (std::size_t i = first; i < allTiles.size(); ++i) {
     TileClick& tile = *allTiles[i];
     if (coins > 0) {
-      if (engine::GameObject* coin = tile.CoinMarker()) coin->SetActive(true);
+      if (engine::GameObject* coin = TileFactory::EnsureCoinPart(tile)) coin->SetActive(true);
       --coins;
     } else if (bombs > 0) {
-      if (engine::GameObject* bomb = tile.BombMarker()) bomb->SetActive(true);
+      if (TileBomb* bomb = TileFactory::EnsureBombPart(tile); bomb && bomb->marker) bomb->marker->SetActive(true);
       --bombs;
     } else if (questions > 0) {
       tile.AddQuestionSkin();

@@ -55,7 +55,11 @@ class LevelGenerator : public engine::Component {
   int levelBombCount = 0;
   int levelQuestionCount = 0;
   std::vector<engine::Prefab> activeTilePrefabs;
-  std::vector<engine::Prefab> allPrefabs;
+  // The special tiles' templates: fan bomb, gold brick, lightning.
+  std::array<engine::Prefab, 3> specialPrefabs;
+  // Every tile's template in the order the tiles are made, special tiles
+  // first; they point into activeTilePrefabs and specialPrefabs.
+  std::vector<const engine::Prefab*> allPrefabs;
   std::vector<engine::Handle<TileClick>> allTiles;
   std::array<engine::Vec2, 3> layerSpawnDirections{
       engine::Vec2{-3000, 0}, engine::Vec2{0, 1500}, engine::Vec2{1000, 0}};

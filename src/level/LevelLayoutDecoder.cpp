@@ -1,6 +1,7 @@
 #include "level/LevelLayoutDecoder.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace {
 
 std::vector<std::string_view> SplitAtCommas(std::string_view text) {
   std::vector<std::string_view> parts;
+  parts.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
   size_t start = 0;
   while (true) {
     const size_t comma = text.find(',', start);
@@ -58,13 +60,23 @@ DecodedLevel LevelLayoutDecoder::Decode(int level, std::string_view layout) {
   }
   DecodedLevel decoded;
   decoded.totalTileCount = count;
+  // Every code is checked before any is kept, so each layer's list is made
+  // once at its final size.
+  std::vector<int> values;
+  values.reserve(parts.size());
+  std::array<std::size_t, DecodedLevel::maxLayers> perLayer{};
   for (std::string_view part : parts) {
-    const int value = ParseCode(level, part);
+    values.push_back(ParseCode(level, part));
+    ++perLayer[static_cast<std::size_t>(values.back() / 1000 - 1)];
+  }
+  for (std::size_t i = 0; i < perLayer.size(); ++i) decoded.allActiveLayerCords[i].reserve(perLayer[i]);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const int value = values[i];
     const int layer = value / 1000;
     decoded.totalLayers = std::max(decoded.totalLayers, layer);
-    decoded.allActiveLayerCords[layer - 1].push_back(value % 1000);
+    decoded.allActiveLayerCords[static_cast<std::size_t>(layer - 1)].push_back(value % 1000);
     if (layer == 1) {
-      const float row = static_cast<float>(part[3] - '0');
+      const float row = static_cast<float>(parts[i][3] - '0');
       decoded.bottomMinY = std::min(decoded.bottomMinY, row);
       decoded.bottomMaxY = std::max(decoded.bottomMaxY, row);
     }

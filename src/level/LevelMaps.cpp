@@ -12,11 +12,7 @@ namespace {
 template <class Table>
 void LoadInto(engine::World& world, Table& table, const char* file) {
   std::string path = engine::ContentFiles::Path(file).string();
-  for (const LevelTableIssue& issue : table.LoadFile(path)) {
-    std::string where = issue.level > 0 ? " level " + std::to_string(issue.level) : "";
-    std::string text = issue.text.empty() ? "" : " (\"" + issue.text + "\")";
-    world.Log("[Error] " + path + where + ": " + issue.message + text);
-  }
+  for (const LevelTableIssue& issue : table.LoadFile(path)) world.Log("[Error] " + issue.Describe(path));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "foundation/DataFileProblem.h"
 #include "level/LevelDataError.h"
 #include "level/LevelEntryFile.h"
 #include "level/LevelLayoutDecoder.h"
@@ -37,6 +38,25 @@ std::string FormatCorrection(float value) {
   return text.str();
 }
 
+// Two tiles on one spot: one hides the other for good and the count of
+// places no longer matches the board. Each spot given more than once is
+// named once, as its layout code and in words.
+std::vector<std::string> RepeatedPositions(const DecodedLevel& decoded) {
+  std::vector<std::string> repeated;
+  for (int layer = 1; layer <= DecodedLevel::maxLayers; ++layer) {
+    std::vector<int> cords = decoded.LayerCords(layer);
+    std::sort(cords.begin(), cords.end());
+    for (std::size_t i = 1; i < cords.size(); ++i) {
+      if (cords[i] != cords[i - 1] || (i >= 2 && cords[i] == cords[i - 2])) continue;
+      const int value = cords[i];
+      repeated.push_back("tile position " + std::to_string(layer * 1000 + value) + " (layer " +
+                         std::to_string(layer) + ", column " + std::to_string(value % 100 / 10) +
+                         ", row " + std::to_string(value % 10) + ") is given more than once");
+    }
+  }
+  return repeated;
+}
+
 }  // namespace
 
 LevelTable::LevelTable() : mapStr(entryCount), centreCorrections(entryCount, 0.0f) {}
@@ -44,13 +64,8 @@ LevelTable::LevelTable() : mapStr(entryCount), centreCorrections(entryCount, 0.0
 std::vector<LevelTableIssue> LevelTable::LoadFile(const std::string& path) {
   // A missing or empty table is said so plainly: left unsaid, every level
   // would later fail with an unrelated complaint about its empty layout.
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return {{0, "", "missing"}};
-  if (std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0) {
-    return {{0, "", "empty"}};
-  }
+  if (auto problem = DataFileProblem(path)) return {{0, "", *problem}};
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {{0, "", "cannot be read"}};
   return Load(in);
 }
 
@@ -77,7 +92,9 @@ std::vector<LevelTableIssue> LevelTable::Load(std::istream& in) {
           return;
         }
         try {
-          LevelLayoutDecoder::Decode(level, layout);
+          for (std::string& repeated : RepeatedPositions(LevelLayoutDecoder::Decode(level, layout))) {
+            issues.push_back({level, "", std::move(repeated)});
+          }
         } catch (const LevelDataError& error) {
           issues.push_back({level, layout, error.what()});
         }

@@ -15,6 +15,12 @@
 namespace tritile {
 
 namespace {
+
+// Where tile/fuse paints its burning end, from the fuse's centre as a share
+// of its size (y up): the sparks fly from there.
+constexpr engine::Vec2 kFuseTip{0.06f, 0.12f};
+// The sparks start within this box around the tip.
+constexpr engine::Vec2 kSparkSize{6, 6};
 const engine::Color kFullColour{1.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace
 
@@ -52,7 +58,9 @@ void TileBomb::CheckAndActivateBomb() {
   }
   if (fuse) {
     engine::GameObject& spark = world().CreateObject("FuseSpark", fuse.get());
-    spark.SetLocalPosition({27.6f, 0});
+    const engine::Vec2 fuseSize = fuse->size();
+    spark.SetLocalPosition({fuseSize.x * kFuseTip.x, fuseSize.y * kFuseTip.y});
+    spark.SetSize(kSparkSize);
     auto& effect = spark.AddComponent<engine::ParticleEffect>("bombFuse");
     effect.SetLooping(true);
     effect.Play();

@@ -13,6 +13,7 @@
 #include "level/LevelSounds.h"
 #include "level/QuestionSkin.h"
 #include "level/TileBomb.h"
+#include "level/TileFactory.h"
 #include "level/TileTags.h"
 #include "presentation/audio/SoundKeys.h"
 
@@ -31,15 +32,13 @@ void TileClick::Awake() {
 
 void TileClick::Start() {
   // The generator hands over the bar and the level controller; the factory
-  // wires the tile's own parts.
+  // wires the tile's own parts (the coin, the bomb and the question face
+  // only on a tile that has them).
   CheckWired({{"handScript", bool(handScript)},
               {"gameManagerScript", bool(gameManagerScript)},
               {"animator", bool(animator)},
               {"face", bool(face)},
-              {"picture", bool(picture)},
-              {"coinMarker", bool(coinMarker)},
-              {"tileBomb", bool(tileBomb)},
-              {"questionSkin", bool(questionSkin)}});
+              {"picture", bool(picture)}});
   if (tileBomb) tileBomb->Arm();
 }
 
@@ -60,7 +59,7 @@ void TileClick::CheckAndActivateBomb() {
 }
 
 void TileClick::AddQuestionSkin() {
-  if (questionSkin) questionSkin->AddQuestionSkin();
+  if (QuestionSkin* skin = TileFactory::EnsureQuestionSkin(*this)) skin->AddQuestionSkin();
 }
 
 bool TileClick::IsQuestionTile() const { return questionSkin && questionSkin->isQuestionTile; }

@@ -24,9 +24,9 @@ class TileBomb;
 // covers it (it turns grey and cannot be picked). A tap sends it flying into
 // the slot bar; undo flies it back, shuffle moves it, a crush removes it.
 //
-// The tile's object carries this component, its TileBomb and QuestionSkin,
-// an Animator and a BoxTrigger2D; its tag names its picture. TileFactory
-// wires the named parts.
+// The tile's object carries this component, an Animator and a BoxTrigger2D
+// (and TileBomb, QuestionSkin once it has them); its tag names its picture.
+// TileFactory wires the named parts.
 class TileClick : public engine::Component,
                   public engine::PointerTarget,
                   public engine::TriggerListener {
@@ -58,7 +58,9 @@ class TileClick : public engine::Component,
   engine::Color disableColor{158.0f / 255, 158.0f / 255, 158.0f / 255, 1.0f};
   engine::Handle<engine::Animator> animator;
 
-  // The named parts (null on a bare tile).
+  // The named parts (null on a bare tile). The coin marker, the bomb and
+  // the question face exist only on a tile that was given them
+  // (TileFactory::EnsureCoinPart, EnsureBombPart, EnsureQuestionSkin).
   engine::Handle<engine::GameObject> face;
   engine::Handle<engine::Image> picture;
   engine::Handle<engine::GameObject> coinMarker;
@@ -80,10 +82,12 @@ class TileClick : public engine::Component,
   bool CheckTileHasBomb() const;
   void CheckAndActivateBomb();
 
+  // Puts on the question face, made for the tile on first need.
   void AddQuestionSkin();
   bool IsQuestionTile() const;
 
-  // The tile's face, picture and markers (null when the shape is broken).
+  // The tile's face, picture and markers (null when the shape is broken or
+  // the tile has no such marker).
   engine::GameObject* Face() const;
   engine::Image* PictureImage() const;
   engine::GameObject* CoinMarker() const;

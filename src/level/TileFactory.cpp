@@ -1,5 +1,7 @@
 #include "level/TileFactory.h"
 
+#include <initializer_list>
+
 #include "engine/World.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -45,6 +47,28 @@ std::shared_ptr<AnimationClip> ScaleClip(const char* name, float length,
   return clip;
 }
 
+// Where the markers sit among the face's children, in drawing order: the
+// coin over the picture, the bomb over the coin.
+int MarkerIndex(const GameObject& face, std::initializer_list<const char*> before) {
+  int index = 1;  // behind the picture
+  for (const char* name : before) {
+    if (face.FindChild(name)) ++index;
+  }
+  return index;
+}
+
+// A part made late takes the colour the tile's tint gave its siblings: the
+// tint reaches the face's children and their children.
+void TintLikeFace(GameObject& part, const GameObject& face) {
+  const auto* faceImage = face.GetComponent<engine::Image>();
+  if (!faceImage) return;
+  auto tint = [&](GameObject& o) {
+    if (auto* image = o.GetComponent<engine::Image>()) image->SetColor(faceImage->color());
+  };
+  tint(part);
+  for (int i = 0; i < part.childCount(); ++i) tint(*part.GetChild(i));
+}
+
 GameObject& BuildTile(engine::World& world, GameObject* parent, const std::string& tag,
                       const std::string& pictureSprite, bool goldBrick) {
   GameObject& tile = world.CreateObject("Tile", parent);
@@ -52,45 +76,19 @@ GameObject& BuildTile(engine::World& world, GameObject* parent, const std::strin
   tile.SetSize({TileFactory::kTileSize, TileFactory::kTileSize});
 
   GameObject& face = Child(world, tile, "Face", {124, 124});
-  engine::Image& faceImage = AddImage(face, "tile/face", true);
+  AddImage(face, "tile/face", true);
   GameObject& picture = Child(world, face, "Picture", {92, 92}, {0, 4});
   engine::Image& pictureImage = AddImage(picture, pictureSprite);
   pictureImage.SetPreserveAspect(true);
 
-  GameObject& coin = Child(world, face, "Coin", {44, 44}, {38, -38});
-  AddImage(coin, "tile/coin");
-  coin.SetActive(false);
-
-  // The bomb keeps to the top left corner, clear of most of the picture;
-  // in its last seconds a light plate with a dark number covers it there.
-  GameObject& bomb = Child(world, face, "Bomb", {124, 124});
-  GameObject& body = Child(world, bomb, "Body", {40, 40}, {-42, 42});
-  AddImage(body, "tile/bomb");
-  GameObject& bar = Child(world, bomb, "Bar", {100, 14}, {0, -52});
-  AddImage(bar, "tile/bombBarBg");
-  engine::Image& fill = AddImage(Child(world, bar, "Fill", {96, 10}), "tile/bombBar");
-  fill.SetFillMethod(engine::FillMethod::Horizontal);
-  GameObject& fuse = Child(world, bomb, "Fuse", {14, 14}, {-32, 59});
-  AddImage(fuse, "tile/fuse");
-  GameObject& panel = Child(world, bomb, "CountDownPanel", {50, 42}, {-39, 39});
-  AddImage(panel, "tile/face");
-  auto& number = Child(world, panel, "Number", {50, 42}).AddComponent<engine::Text>();
-  number.SetFontSize(32);
-  number.SetFontRole("title");
-  number.SetColor(kCountdownInk);
-  panel.SetActive(false);
-  bomb.SetActive(false);
-
-  GameObject& brick = Child(world, face, "GoldBrick", {124, 124});
-  AddImage(brick, "tile/goldBrick");
   if (goldBrick) {
+    GameObject& brick = Child(world, face, "GoldBrick", {124, 124});
+    AddImage(brick, "tile/goldBrick");
     brick.SetTag(kGoldBrickMarkerTag);
-  } else {
-    brick.SetActive(false);
+    GameObject& particles = Child(world, face, "GoldBrickParticles", {124, 124});
+    particles.AddComponent<engine::ParticleEffect>();
+    particles.SetActive(false);
   }
-  GameObject& particles = Child(world, face, "GoldBrickParticles", {124, 124});
-  particles.AddComponent<engine::ParticleEffect>();
-  particles.SetActive(false);
 
   auto& animator = tile.AddComponent<engine::Animator>(TileFactory::Controller());
   animator.SetEnabled(false);
@@ -99,22 +97,6 @@ GameObject& BuildTile(engine::World& world, GameObject* parent, const std::strin
   auto& click = tile.AddComponent<TileClick>();
   click.face = face;
   click.picture = pictureImage;
-  click.coinMarker = coin;
-
-  auto& tileBomb = tile.AddComponent<TileBomb>();
-  tileBomb.marker = bomb;
-  tileBomb.body = body;
-  tileBomb.bar = bar;
-  tileBomb.fuse = fuse;
-  tileBomb.bombTimerBar = fill;
-  tileBomb.bombCountDownPanel = panel;
-  tileBomb.bombCountDownPanelText = number;
-  click.tileBomb = tileBomb;
-
-  auto& questionSkin = tile.AddComponent<QuestionSkin>();
-  questionSkin.faceImage = faceImage;
-  questionSkin.picture = pictureImage;
-  click.questionSkin = questionSkin;
   return tile;
 }
 
@@ -134,6 +116,74 @@ engine::Prefab TileFactory::GoldBrickTile(std::string tag, std::string pictureSp
   return {tag, [tag, pictureSprite](engine::World& w, GameObject* parent) -> GameObject& {
             return BuildTile(w, parent, tag, pictureSprite, true);
           }};
+}
+
+GameObject* TileFactory::EnsureCoinPart(TileClick& tile) {
+  if (tile.coinMarker) return tile.coinMarker.get();
+  GameObject* face = tile.Face();
+  if (!face) return nullptr;
+  engine::World& world = face->world();
+  engine::World::BuildScope scope(world);
+  GameObject& coin = Child(world, *face, "Coin", {44, 44}, {38, -38});
+  AddImage(coin, "tile/coin");
+  coin.SetActive(false);
+  coin.SetSiblingIndex(MarkerIndex(*face, {}));
+  TintLikeFace(coin, *face);
+  tile.coinMarker = coin;
+  return &coin;
+}
+
+TileBomb* TileFactory::EnsureBombPart(TileClick& tile) {
+  if (tile.tileBomb) return tile.tileBomb.get();
+  GameObject* face = tile.Face();
+  if (!face) return nullptr;
+  engine::World& world = face->world();
+  engine::World::BuildScope scope(world);
+  // The bomb keeps to the top left corner, clear of most of the picture;
+  // in its last seconds a light plate with a dark number covers it there.
+  GameObject& bomb = Child(world, *face, "Bomb", {124, 124});
+  GameObject& body = Child(world, bomb, "Body", {40, 40}, {-42, 42});
+  AddImage(body, "tile/bomb");
+  GameObject& bar = Child(world, bomb, "Bar", {100, 14}, {0, -52});
+  AddImage(bar, "tile/bombBarBg");
+  engine::Image& fill = AddImage(Child(world, bar, "Fill", {96, 10}), "tile/bombBar");
+  fill.SetFillMethod(engine::FillMethod::Horizontal);
+  GameObject& fuse = Child(world, bomb, "Fuse", {14, 14}, {-32, 59});
+  AddImage(fuse, "tile/fuse");
+  GameObject& panel = Child(world, bomb, "CountDownPanel", {50, 42}, {-39, 39});
+  AddImage(panel, "tile/face");
+  auto& number = Child(world, panel, "Number", {50, 42}).AddComponent<engine::Text>();
+  number.SetFontSize(32);
+  number.SetFontRole("title");
+  number.SetColor(kCountdownInk);
+  panel.SetActive(false);
+  bomb.SetActive(false);
+  bomb.SetSiblingIndex(MarkerIndex(*face, {"Coin"}));
+  TintLikeFace(bomb, *face);
+
+  auto& tileBomb = tile.gameObject().AddComponent<TileBomb>();
+  tileBomb.marker = bomb;
+  tileBomb.body = body;
+  tileBomb.bar = bar;
+  tileBomb.fuse = fuse;
+  tileBomb.bombTimerBar = fill;
+  tileBomb.bombCountDownPanel = panel;
+  tileBomb.bombCountDownPanelText = number;
+  tile.tileBomb = tileBomb;
+  return &tileBomb;
+}
+
+QuestionSkin* TileFactory::EnsureQuestionSkin(TileClick& tile) {
+  if (tile.questionSkin) return tile.questionSkin.get();
+  GameObject* face = tile.Face();
+  auto* faceImage = face ? face->GetComponent<engine::Image>() : nullptr;
+  if (!faceImage || !tile.picture) return nullptr;
+  engine::World::BuildScope scope(face->world());
+  auto& skin = tile.gameObject().AddComponent<QuestionSkin>();
+  skin.faceImage = *faceImage;
+  skin.picture = tile.picture;
+  tile.questionSkin = skin;
+  return &skin;
 }
 
 std::shared_ptr<const engine::AnimatorController> TileFactory::Controller() {

@@ -1,7 +1,10 @@
 #include "level/TileThemes.h"
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
+
+#include "foundation/DataFileProblem.h"
 
 namespace tritile {
 
@@ -10,28 +13,39 @@ constexpr const char* kHeader = "tritile-themes";
 }
 
 std::vector<LevelTableIssue> TileThemes::LoadFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return {{0, path, "theme file is missing or unreadable"}};
+  themes_.clear();
+  if (auto problem = DataFileProblem(path)) return {{0, "", *problem}};
+  std::ifstream in(path, std::ios::binary);
   return Load(in);
 }
 
+// Issues name the theme by its id and the line it is on; level stays 0, as
+// a theme is not a level.
 std::vector<LevelTableIssue> TileThemes::Load(std::istream& in) {
   std::vector<LevelTableIssue> issues;
   themes_.clear();
   std::string line;
-  if (!std::getline(in, line)) return {{0, "", "theme file is empty"}};
+  int lineNumber = 1;
+  if (!std::getline(in, line)) return {{0, "", "empty"}};
   {
     std::istringstream header(line);
     std::string word;
     int version = 0;
     header >> word >> version;
     if (word != kHeader || version != formatVersion) {
-      return {{0, line, "not a theme file of version " + std::to_string(formatVersion)}};
+      return {{0, line,
+               "not a theme file of version " + std::to_string(formatVersion) + ", expected \"" +
+                   kHeader + " " + std::to_string(formatVersion) + "\"",
+               1}};
     }
   }
   bool ended = false;
   while (std::getline(in, line)) {
+    ++lineNumber;
     if (line.empty() || line[0] == '#') continue;
+    auto issue = [&](const std::string& subject, std::string text, const std::string& message) {
+      issues.push_back({0, std::move(text), subject + message, lineNumber});
+    };
     std::istringstream words(line);
     std::string first;
     words >> first;
@@ -40,29 +54,30 @@ std::vector<LevelTableIssue> TileThemes::Load(std::istream& in) {
       break;
     }
     Theme theme;
-    try {
-      theme.id = std::stoi(first);
-    } catch (const std::exception&) {
-      issues.push_back({0, line, "theme line does not start with a number"});
+    const auto [end, error] = std::from_chars(first.data(), first.data() + first.size(), theme.id);
+    if (error != std::errc() || end != first.data() + first.size() || theme.id < 1) {
+      issue("", line, "the line does not start with a theme number");
       continue;
+    }
+    const std::string subject = "theme " + std::to_string(theme.id) + ": ";
+    for (const Theme& earlier : themes_) {
+      if (earlier.id == theme.id) issue(subject, "", "given twice; the first is used");
     }
     std::string kind;
     words >> theme.name >> kind;
     theme.textPictures = kind == "text";
-    if (kind != "text" && kind != "emoji") {
-      issues.push_back({theme.id, kind, "theme kind must be emoji or text"});
-    }
+    if (kind != "text" && kind != "emoji") issue(subject, kind, "the kind must be emoji or text");
     for (std::string entry; words >> entry;) {
       auto equals = entry.find('=');
       if (equals == std::string::npos || equals == 0 || equals + 1 == entry.size()) {
-        issues.push_back({theme.id, entry, "picture must be written name=glyphs"});
+        issue(subject, entry, "a picture must be written name=glyphs");
         continue;
       }
       theme.pictures.push_back({entry.substr(0, equals), entry.substr(equals + 1)});
     }
     themes_.push_back(std::move(theme));
   }
-  if (!ended) issues.push_back({0, "", "theme file ends without its end line (cut short?)"});
+  if (!ended) issues.push_back({0, "", "the theme file ends without its end line (cut short?)", lineNumber});
   return issues;
 }
 

@@ -1,5 +1,6 @@
 #include "level/TileTypesTable.h"
 
+#include "foundation/DataFileProblem.h"
 #include "level/LevelEntryFile.h"
 
 #include <algorithm>
@@ -19,8 +20,8 @@ TileTypesTable::TileTypesTable() : tileTypesOfEachLevel(entryCount, fallbackCoun
 }
 
 std::vector<LevelTableIssue> TileTypesTable::LoadFile(const std::string& path) {
+  if (auto problem = DataFileProblem(path)) return {{0, "", *problem}};
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {{0, path, "cannot open the picture count table"}};
   return Load(in);
 }
 

@@ -10,7 +10,10 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kRowAt{0, -820};
+// Above the strip the bottom banner needs (AdOverlayParts::kBannerTop),
+// price tags included: the level scene always keeps that room, so nothing
+// moves when a banner comes or goes.
+constexpr Vec2 kRowAt{0, -700};
 constexpr Vec2 kRowSize{1080, 180};
 constexpr float kPitch = 300;
 constexpr Vec2 kButtonSize{150, 150};

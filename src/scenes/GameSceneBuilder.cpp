@@ -1,5 +1,6 @@
 #include "scenes/GameSceneBuilder.h"
 
+#include "ads/AdmobCrossSceneManager.h"
 #include "boosters/HandSpecialTiles.h"
 #include "engine/World.h"
 #include "level/GameManager.h"
@@ -44,6 +45,8 @@ void BuildGameScene(engine::World& world) {
   GameObject& managers = kit.Object("Managers", canvas);
   auto& generator = managers.AddComponent<LevelGenerator>();
   auto& game = managers.AddComponent<GameManager>();
+  // The bottom banner, and the rewards of the screens around the level.
+  managers.AddComponent<AdmobCrossSceneManager>();
 
   // The panels, back to front. The layers fly in from above the screen and
   // pass behind the top bar.

@@ -1,5 +1,6 @@
 #include "scenes/HomeSceneBuilder.h"
 
+#include "ads/AdmobCrossSceneManager.h"
 #include "engine/World.h"
 #include "home/HomeManager.h"
 #include "presentation/audio/SoundManager.h"
@@ -31,6 +32,8 @@ void BuildHomeScene(engine::World& world) {
   engine::GameObject& controller = kit.Object("HomeController", canvas);
   auto& home = controller.AddComponent<HomeManager>();
   home.WriteFirstStartDefaults();
+  // Hides the level's bottom banner; the rewards of the home popups.
+  controller.AddComponent<AdmobCrossSceneManager>();
 
   world.CreateObject("SoundManager").AddComponent<SoundManager>();
 

@@ -12,8 +12,9 @@ namespace tritile {
 // locked) and the containers of the tiles in the bar and of those being
 // crushed.
 struct SlotBar {
-  // Where the bar sits; the combo display shows above it.
-  static constexpr engine::Vec2 kAt{0, -640};
+  // Where the bar sits, above the booster row; the combo display shows
+  // above it.
+  static constexpr engine::Vec2 kAt{0, -540};
 
   engine::Handle<engine::GameObject> bar;
   engine::Handle<Hand> hand;

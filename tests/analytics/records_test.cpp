@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "AnalyticsGame.h"
@@ -227,9 +228,37 @@ TEST(ZentuvaRecordTest, LevelEndCompletePercentRoundsDown) {
 
 TEST(ZentuvaRecordTest, LevelEndTimeIsSecondsSinceTheSavedLevelStart) {
   AnalyticsGame game;
-  game.save.SetInt(keys::levelStartTime, static_cast<std::int32_t>(AnalyticsGame::kFirstOpen + 100));
+  game.save.SetInt(keys::levelStartTime, AnalyticsGame::kFirstOpen + 100);
   game.AtAge(175);
   EXPECT_EQ(ZentuvaReqDataLevelEnd::LevelTime(game.save, game.headless.clock), 75);
+}
+
+// Times in the records are whole 64-bit seconds and days: past 2038 they
+// go on counting, and a save holding any 64-bit time cannot make them wrap.
+TEST(ZentuvaRecordTest, TimeFieldsAreSixtyFourBitAndSaturateOnHostileSaves) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();  // saturates to kMax
+  struct Case {
+    std::int64_t now, firstOpen, levelStart, retentionDay, levelTime;
+  };
+  const Case cases[] = {
+      {4102444800 + 86400 * 400, 4102444800, 4102444800, 400, 86400 * 400},
+      {2147483648, 2147483647 - 86400 * 30, 2147483647, 30, 1},
+      {253402300799, kMin, kMin, kMax / 86400, kMax},
+      {0, kMax, kMax, -kMax / 86400, -kMax},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "now " << c.now << ", first open " << c.firstOpen);
+    AnalyticsGame game;
+    game.headless.clock.SetUtcTime(static_cast<double>(c.now));
+    game.save.SetInt(keys::userFirstOpenTimestamp, c.firstOpen);
+    game.save.SetInt(keys::levelStartTime, c.levelStart);
+    const ZentuvaReqDataLevelEnd record(game.save, game.headless.clock);
+    EXPECT_EQ(record.g_retention_day, c.retentionDay);
+    EXPECT_EQ(ZentuvaReqDataLevelEnd::LevelTime(game.save, game.headless.clock), c.levelTime);
+    EXPECT_NE(record.ToJson().find("\"g_retention_day\":" + std::to_string(c.retentionDay)),
+              std::string::npos);
+  }
 }
 
 }  // namespace

@@ -162,12 +162,19 @@ TEST_F(DriverSaveFileTest, ASaveThatCannotBeWrittenIsToldOnceUntilSavingWorksAga
             "80");
 }
 
+// A job's process would write the save file behind the session's back.
+TEST_F(DriverSaveFileTest, ASweepInJobsIsRefusedWithASaveFile) {
+  const Json answer = Run("bot sweep 1 2 jobs 2");
+  ASSERT_TRUE(answer.contains("error")) << answer.dump();
+  EXPECT_NE(answer["error"].get<std::string>().find("--data-dir"), std::string::npos);
+}
+
 TEST_F(DriverSaveFileTest, TheFirstAnswerTellsWhatHappenedToTheSaveFile) {
   Run("store set HighestLevel int 50");
   Run("quit");
   session.reset();
   ASSERT_EQ(::tests::RawDatabase(SaveFile())
-                .Execute("INSERT INTO entries VALUES ('Huge', 0, 9999999999)"),
+                .Execute("INSERT INTO entries VALUES (x'00ff', 1, 'a name that is no text')"),
             SQLITE_OK);
 
   Json first = Run("store get HighestLevel");

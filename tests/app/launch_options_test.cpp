@@ -19,7 +19,9 @@ TEST(LaunchOptionsTest, BadCommandLinesComeBackAsErrorsNamingTheProblem) {
       {{"--data-dir", ""}, "--data-dir needs a folder name"},
       {{"--data-dir"}, "--data-dir needs a value"},
       {{"--seed", "0x10"}, "bad seed"},
-      {{"--level", "5"}, "--scene and --level go with --screenshot"},
+      {{"--scene", "GameScene"}, "--scene goes with --screenshot"},
+      {{"--renderer", "opengl"}, "--renderer is software or accelerated, not opengl"},
+      {{"--renderer"}, "--renderer needs a value"},
   };
   for (const BadLaunch& bad : cases) {
     LaunchOptions options;
@@ -30,6 +32,17 @@ TEST(LaunchOptionsTest, BadCommandLinesComeBackAsErrorsNamingTheProblem) {
   LaunchOptions options;
   EXPECT_FALSE(LaunchOptions::Parse({"--data-dir", "saves"}, options));
   EXPECT_EQ(options.dataDir, "saves");
+  EXPECT_FALSE(options.renderer) << "unforced, the machine decides";
+}
+
+// The window opens a level directly and draws with the renderer asked for.
+TEST(LaunchOptionsTest, TheWindowTakesALevelAndARenderer) {
+  LaunchOptions options;
+  ASSERT_FALSE(LaunchOptions::Parse({"--level", "321", "--renderer", "software"}, options));
+  EXPECT_EQ(options.level, 321);
+  EXPECT_EQ(options.renderer, platform::RendererKind::software);
+  ASSERT_FALSE(LaunchOptions::Parse({"--renderer", "accelerated"}, options));
+  EXPECT_EQ(options.renderer, platform::RendererKind::accelerated);
 }
 
 }  // namespace

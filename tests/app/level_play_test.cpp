@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -118,6 +119,65 @@ TEST_F(LevelPlayThroughTheDriver, TheBotWinsMostOfTheFirstThirtyLevels) {
   EXPECT_GE(sweep["winRate"].get<double>(), 80.0) << sweep.dump();
   EXPECT_EQ(sweep["stuck"], 0) << sweep.dump();
   EXPECT_EQ(sweep["error"], 0) << sweep.dump();
+}
+
+// Levels played by the bot leave nothing behind that grows with their
+// number: the sound and analytics records start afresh with each level, and
+// the log forgets what "log" has handed out.
+TEST_F(LevelPlayThroughTheDriver, ASweepKeepsOnlyTheLastLevelsRecordsAndTheLogForgetsWhatWasRead) {
+  using Call = platform::RecordingAnalyticsBridge::Call;
+  Run("bot sweep 1 6");
+  const auto& analytics = session.headless().analytics;
+  std::vector<std::string> starts;
+  for (const auto& record : analytics.records()) {
+    if (record.call == Call::SendEvent && record.eventName == "g_level_start") starts.push_back(record.jsonData);
+  }
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_NE(starts[0].find(R"("g_level_id":6)"), std::string::npos) << starts[0];
+  EXPECT_FALSE(session.headless().effects.oneShots().empty()) << "the last level was heard";
+
+  EXPECT_FALSE(Run("log")["lines"].empty());
+  EXPECT_TRUE(session.headless().log.lines().empty());
+  EXPECT_TRUE(Run("log")["lines"].empty());
+  EXPECT_FALSE(Run("log").contains("dropped")) << "nothing was dropped";
+}
+
+// With jobs every level is played from the session as the sweep found it,
+// in processes of its own: the answer is the same for any number of jobs,
+// each level counts as it would played alone, and the session is left as it
+// was.
+TEST_F(LevelPlayThroughTheDriver, ASweepInJobsAnswersTheSameForAnyCountAndLeavesTheSessionAlone) {
+  Run("scene load HomeScene");
+  const Json storeBefore = Run("store dump");
+  const std::string one = session.Execute("bot sweep 4 9 boosters jobs 1 seed 9");
+  EXPECT_EQ(session.Execute("bot sweep 4 9 boosters jobs 4 seed 9"), one);
+  EXPECT_EQ(session.Execute("bot sweep 4 9 boosters jobs 6 seed 9"), one);
+  EXPECT_EQ(Run("store dump"), storeBefore);
+  EXPECT_EQ(Run("scene name")["scene"], "HomeScene");
+
+  // Each level as a session in the same state plays it alone.
+  long taps = 0;
+  int wins = 0;
+  for (int level = 4; level <= 9; ++level) {
+    DriverSession alone{DriverSession::Options{}};
+    alone.Execute("scene load HomeScene");
+    const Json answer = Json::parse(alone.Execute("bot level " + std::to_string(level) + " boosters seed 9"));
+    taps += answer["taps"].get<int>();
+    wins += answer["result"] == "win";
+  }
+  const Json sweep = Json::parse(one);
+  EXPECT_EQ(sweep["played"], 6);
+  EXPECT_EQ(sweep["win"], wins);
+  EXPECT_DOUBLE_EQ(sweep["averageTaps"].get<double>(), std::round(10.0 * static_cast<double>(taps) / 6) / 10);
+  EXPECT_EQ(sweep["error"], 0);
+}
+
+TEST_F(LevelPlayThroughTheDriver, JobsAreRefusedWhereTheyCannotWork) {
+  for (const char* command : {"bot sweep 1 3 jobs 0", "bot sweep 1 3 jobs 65", "bot sweep 1 3 jobs", "bot level 3 jobs 2",
+                              "bot sweep 1 3 jobs 2 jobs 3", "bot sweep 1 3 jobs -1"}) {
+    const Json answer = Json::parse(session.Execute(command));
+    EXPECT_TRUE(answer.contains("error") && answer["error"].is_string()) << command << " -> " << answer.dump();
+  }
 }
 
 TEST_F(LevelPlayThroughTheDriver, AStoredLevelNumberThatMakesNoSenseStillBuildsALevel) {

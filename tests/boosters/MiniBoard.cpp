@@ -38,7 +38,7 @@ MiniBoard::MiniBoard(int layers) : save(world.Emplace<SaveStore>(headless.store)
   for (const char* wire : {"timerScript", "comboAnim"}) errors.ExpectUnwired("Hand", wire);
   errors.ExpectUnwired("HandSpecialTiles", "lightningContainer");
   errors.ExpectUnwired("SpecialButtons", "shop");
-  for (const char* wire : {"animator", "face", "picture", "coinMarker", "tileBomb", "questionSkin"}) {
+  for (const char* wire : {"animator", "face", "picture"}) {
     errors.ExpectUnwired("TileClick", wire);
   }
   world.Emplace<GlobalVariables>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
 #include "level/TileBomb.h"
+#include "level/TileFactory.h"
 
 namespace tritile::testing {
 namespace {
@@ -15,7 +17,7 @@ namespace {
 // Level 5 introduces the tile bomb: one bomb.
 TileClick* BombTile(const BoosterScene& s) {
   for (TileClick* tile : s.Tiles()) {
-    if (tile->tileBomb->bombState != BombState::nobomb) return tile;
+    if (tile->tileBomb && tile->tileBomb->bombState != BombState::nobomb) return tile;
   }
   return nullptr;
 }
@@ -62,7 +64,14 @@ TEST(TileBomb, ActivationLightsTheFuseAndTheGraphics) {
   EXPECT_EQ(parts.body->GetComponent<engine::Image>()->color(), bomb->enableColor);
   engine::GameObject* spark = parts.fuse->FindChild("FuseSpark");
   ASSERT_NE(spark, nullptr);
-  EXPECT_EQ(spark->localPosition(), (engine::Vec2{27.6f, 0}));
+  // The sparks fly from the fuse's burning end (up and right of its
+  // middle, where tile/fuse paints it), never from beside the fuse.
+  const engine::Rect fuse = parts.fuse->WorldRect();
+  const engine::Rect sparks = spark->WorldRect();
+  EXPECT_GT(sparks.center.x, fuse.center.x);
+  EXPECT_GT(sparks.center.y, fuse.center.y);
+  EXPECT_LE(std::abs(sparks.center.x - fuse.center.x) + sparks.size.x / 2, fuse.size.x / 2);
+  EXPECT_LE(std::abs(sparks.center.y - fuse.center.y) + sparks.size.y / 2, fuse.size.y / 2);
   EXPECT_TRUE(spark->GetComponent<engine::ParticleEffect>()->isPlaying());
 }
 
@@ -86,6 +95,8 @@ TEST(TileBomb, CountsOnlyWhilePlayingAndResumesAfterAFullBar) {
   EXPECT_NEAR(bomb->tileBomb->bombLeftTime, 4.0f, 0.02f);
 }
 
+// The second bomb is given to a plain tile after the level has started: its
+// parts are made then, and it is as much a bomb as the one the level gave.
 TEST(TileBomb, OneExplosionLosesTheLevelAndRemovesEveryOtherBomb) {
   BoosterScene s;
   s.LoadAndWait(5);
@@ -93,12 +104,14 @@ TEST(TileBomb, OneExplosionLosesTheLevelAndRemovesEveryOtherBomb) {
   ASSERT_NE(bomb, nullptr);
   TileClick* other = nullptr;
   for (TileClick* tile : s.Tiles()) {
-    if (tile != bomb && tile->BombMarker()) {
+    if (tile != bomb) {
       other = tile;
       break;
     }
   }
   ASSERT_NE(other, nullptr);
+  ASSERT_EQ(other->tileBomb.get(), nullptr) << "a tile the level gave no bomb has no bomb parts";
+  ASSERT_NE(TileFactory::EnsureBombPart(*other), nullptr);
   other->BombMarker()->SetActive(true);
   other->tileBomb->bombState = BombState::activate;
   s.game().SetGameStateToPlaying();

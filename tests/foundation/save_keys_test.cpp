@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
 #include <set>
 #include <string>
 
@@ -20,12 +24,16 @@ template <class Key>
 concept ReadableAsText = requires(const SaveStore& save, const Key& key) { save.GetString(key); };
 static_assert(ReadableAsInt<decltype(keys::CurrentLevel)> && !ReadableAsText<decltype(keys::CurrentLevel)>);
 static_assert(ReadableAsText<decltype(keys::SFX)> && !ReadableAsInt<decltype(keys::SFX)>);
+// Unix seconds are read whole, never through a 32-bit value.
+static_assert(std::is_same_v<decltype(std::declval<const SaveStore&>().GetInt(keys::levelStartTime)),
+                             std::int64_t>);
 static_assert(keys::CurrentLevel.Name() == "CurrentLevel" && keys::CurrentLevel.FirstValue() == 1);
 
 TEST(SaveKeysTest, EveryCataloguedKeyHasItsOwnName) {
   std::set<std::string, std::less<>> names;
   auto add = [&](std::string_view name) { EXPECT_TRUE(names.emplace(name).second) << "twice: " << name; };
   for (const auto& key : keys::fixedInts) add(key.Name());
+  for (const auto& key : keys::fixedTimes) add(key.Name());
   for (const auto& key : keys::fixedTexts) add(key.Name());
   for (const auto page : {keys::DressUpPage::paris, keys::DressUpPage::hawaii}) {
     for (const auto& key : keys::DressUpParts(page)) add(key.Name());

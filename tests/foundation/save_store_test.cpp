@@ -42,4 +42,20 @@ TEST(SaveStoreTest, StoredValuesWinOverFallbacksAndDeleteAllBringsThemBack) {
   EXPECT_TRUE(memory.Entries().empty());
 }
 
+// The store keeps 64 bits; a time key reads all of them, a 32-bit key the
+// nearest value it can hold, so an edited save cannot wrap a count around.
+TEST(SaveStoreTest, TimeKeysKeepSixtyFourBitsAndThirtyTwoBitKeysSaturate) {
+  tritile::platform::MemoryStore memory;
+  tritile::SaveStore save(memory);
+  save.SetInt(keys::userFirstOpenTimestamp, 4102444800);
+  EXPECT_EQ(save.GetInt(keys::userFirstOpenTimestamp), 4102444800);
+  EXPECT_EQ(memory.FindInt("userFirstOpenTimestamp"), 4102444800);
+  EXPECT_EQ(save.GetInt(keys::levelStartTime, -5), -5);
+
+  memory.SetInt("Coins", 9999999999);
+  memory.SetInt("HighestLevel", -9999999999);
+  EXPECT_EQ(save.GetInt(keys::Coins), 2147483647);
+  EXPECT_EQ(save.GetInt(keys::HighestLevel), -2147483648);
+}
+
 }  // namespace

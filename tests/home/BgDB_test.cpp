@@ -242,7 +242,7 @@ TEST_P(BrokenUnlockFile, IsLoggedWithItsLineAndUnlocksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenUnlockFile,
-    testing::Values(BrokenFile{"missing", nullptr, ":0: cannot open the unlock table"},
+    testing::Values(BrokenFile{"missing", nullptr, ": missing"},
                     BrokenFile{
                         "old", "tritile-unlocks 0\nend\n",
                         ":1: unknown header \"tritile-unlocks 0\", expected \"tritile-unlocks 1\""},

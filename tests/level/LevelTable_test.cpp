@@ -15,14 +15,15 @@ namespace tritile {
 namespace {
 
 // A full table of small, distinct layouts: level n puts three tiles on
-// layer 1 at columns 0 to 2 of row n mod 9, then one more layer.
+// layer 1 at columns 0 to 2 of row n mod 9, then one more layer of three
+// tiles on distinct spots.
 LevelTable SmallTable() {
   LevelTable table;
   for (int level = 1; level <= LevelTable::levelCount; ++level) {
     const int row = level % 9;
     std::string text = "11" + std::to_string(0) + std::to_string(row) + ",111" + std::to_string(row) +
                        ",112" + std::to_string(row);
-    text += "," + std::to_string(2000 + 300 + (level / 9 % 7) * 10 + row) + ",2" + "36" +
+    text += "," + std::to_string(2000 + 300 + (level / 9 % 5) * 10 + row) + ",2" + "36" +
             std::to_string(row) + ",2" + "35" + std::to_string(row);
     table.SetLevel(level, text, level % 2 ? 0.5f : -1.5f);
   }
@@ -56,7 +57,9 @@ TEST(LevelTable, AMissingOrEmptyFileIsSaidSoAndLeavesAnEmptyTable) {
   const struct {
     std::string path;
     const char* message;
-  } cases[] = {{"/nonexistent/levels.txt", "missing"}, {empty.string(), "empty"}};
+  } cases[] = {{"/nonexistent/levels.txt", "missing"},
+               {empty.string(), "empty"},
+               {folder.string(), "is a folder, not a file"}};
   for (const auto& file : cases) {
     LevelTable table;
     const auto issues = table.LoadFile(file.path);
@@ -112,6 +115,12 @@ TEST(LevelTable, ABadEntryIsReportedAndTheRestStaysUsable) {
   EXPECT_EQ(issues[0].level, 12);
   EXPECT_EQ(issues[0].text, "1102,1112,1122,2312,23x2,2352");
   EXPECT_EQ(issues[0].message, "Level 12: tile code \"23x2\" is not a number");
+  // Level n is on line n + 3, after the header, the comment and entry 0.
+  EXPECT_EQ(issues[0].line, 15);
+  EXPECT_EQ(issues[1].line, 16);
+  EXPECT_EQ(issues[1].Describe("levels.txt"),
+            "levels.txt:16: level 13: the centre correction is not a whole or half row; 0 is used "
+            "(\"+0.3\")");
   EXPECT_EQ(issues[1].level, 13);
   EXPECT_EQ(issues[1].text, "+0.3");
   EXPECT_EQ(table.mapStr[13], original.mapStr[13]);
@@ -121,6 +130,25 @@ TEST(LevelTable, ABadEntryIsReportedAndTheRestStaysUsable) {
   EXPECT_EQ(table.mapStr[11], original.mapStr[11]);
   EXPECT_EQ(table.mapStr[14], original.mapStr[14]);
   EXPECT_EQ(table.mapStr[1600], original.mapStr[1600]);
+}
+
+// Two tiles on one spot of a layer: the level still loads (and plays, one
+// tile under the other), but the designer is told where.
+TEST(LevelTable, ATilePositionGivenTwiceIsReportedWithItsLineLevelAndPlace) {
+  std::string text = Written(SmallTable());
+  const size_t at = text.find("\n40 ");
+  const size_t end = text.find('\n', at + 1);
+  text.replace(at, end - at, "\n40 0 1104,1114,1104,2304,2314,2304,2314,1124,1134");
+  std::istringstream in(text);
+  LevelTable table;
+  const auto issues = table.Load(in);
+  ASSERT_EQ(issues.size(), 3u);
+  EXPECT_EQ(issues[0].Describe("levels.txt"),
+            "levels.txt:43: level 40: tile position 1104 (layer 1, column 0, row 4) is given more "
+            "than once");
+  EXPECT_EQ(issues[1].message, "tile position 2304 (layer 2, column 0, row 4) is given more than once");
+  EXPECT_EQ(issues[2].message, "tile position 2314 (layer 2, column 1, row 4) is given more than once");
+  EXPECT_EQ(table.mapStr[40], "1104,1114,1104,2304,2314,2304,2314,1124,1134");
 }
 
 TEST(LevelTable, OutOfOrderAndRepeatedLinesAreReported) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ads/AdOverlay.h"
+#include "ads/ZentuvaADs.h"
 #include "analytics/ZentuvaSDK.h"
 #include "engine/World.h"
 #include "foundation/SaveKeys.h"
@@ -34,10 +36,14 @@ TEST(SharedInstances, OneOfEachLivesThroughEverySceneChange) {
   BgDB* unlocks = BgDB::instance(world);
   ZentuvaSDK* analytics = ZentuvaSDK::instance(world);
   MusicManager* music = MusicManager::instance(world);
+  ZentuvaADs* ads = ZentuvaADs::Instance(world);
+  AdOverlay* adOverlay = AdOverlay::instance(world);
   ASSERT_NE(maps, nullptr);
   ASSERT_NE(unlocks, nullptr);
   ASSERT_NE(analytics, nullptr);
   ASSERT_NE(music, nullptr);
+  ASSERT_NE(ads, nullptr);
+  ASSERT_NE(adOverlay, nullptr);
 
   world.Get<SaveStore>()->SetInt(keys::CurrentLevel, 2);
   for (const char* scene : {"GameScene", "HomeScene", "GameScene", "HomeScene"}) {
@@ -49,7 +55,9 @@ TEST(SharedInstances, OneOfEachLivesThroughEverySceneChange) {
     EXPECT_EQ(BgDB::instance(world), unlocks) << scene;
     EXPECT_EQ(ZentuvaSDK::instance(world), analytics) << scene;
     EXPECT_EQ(MusicManager::instance(world), music) << scene;
-    for (const char* name : {"LevelMaps", "BgDB", "ZentuvaSDK", "MusicManager"}) {
+    EXPECT_EQ(ZentuvaADs::Instance(world), ads) << scene;
+    EXPECT_EQ(AdOverlay::instance(world), adOverlay) << scene;
+    for (const char* name : {"LevelMaps", "BgDB", "ZentuvaSDK", "ZentuvaADs", "MusicManager", "AdCanvas"}) {
       EXPECT_EQ(RootsNamed(world, name), 1) << scene << " " << name;
     }
     if (std::string(scene) == "GameScene") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,16 +36,28 @@ class ErrorLineGuard {
     Check();
     log_.Clear();
     checked_ = 0;
+    droppedErrors_ = 0;
   }
 
-  // Reports the unexpected error lines written so far, once each.
+  // Reports the unexpected error lines written so far, once each. Lines the
+  // log no longer holds (taken by the driver's "log", or dropped from a long
+  // run) cannot be judged; an error line dropped unread fails the test.
   void Check() {
     const auto& lines = log_.lines();
-    if (checked_ > lines.size()) checked_ = 0;  // the log was cleared
-    for (; checked_ < lines.size(); ++checked_) {
-      const std::string& line = lines[checked_];
+    const std::size_t written = log_.written();
+    if (checked_ > written) checked_ = 0;  // the log was cleared
+    const std::size_t first = written - lines.size();
+    for (std::size_t n = std::max(checked_, first); n < written; ++n) {
+      const std::string& line = lines[n - first];
       if (!std::string_view(line).starts_with("[Error] ") || Expected(line)) continue;
       ADD_FAILURE() << "unexpected error line: " << line;
+    }
+    checked_ = written;
+    if (log_.droppedErrorLines() < droppedErrors_) droppedErrors_ = 0;  // cleared
+    if (log_.droppedErrorLines() > droppedErrors_) {
+      ADD_FAILURE() << log_.droppedErrorLines() - droppedErrors_
+                    << " error lines were dropped from the log before they could be checked";
+      droppedErrors_ = log_.droppedErrorLines();
     }
   }
 
@@ -68,6 +81,7 @@ class ErrorLineGuard {
   std::vector<std::string> expected_;
   std::vector<Unwired> unwired_;
   std::size_t checked_ = 0;
+  std::size_t droppedErrors_ = 0;
 };
 
 }  // namespace tests

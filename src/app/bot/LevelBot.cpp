@@ -5,6 +5,7 @@
 
 #include "boosters/SpecialButtons.h"
 #include "engine/input/PointerInput.h"
+#include "engine/services/AdService.h"
 #include "engine/services/Clock.h"
 #include "engine/ui/Button.h"
 #include "foundation/SaveKeys.h"
@@ -194,6 +195,11 @@ LevelBot::Result LevelBot::Play(engine::World& world, float frameSeconds,
     if (state == GameState::fail || state == GameState::explode) {
       result.outcome = state == GameState::fail ? "fail" : "explode";
       break;
+    }
+    // A full-screen ad takes every press; the bot waits for it to end.
+    if (const engine::AdService* ads = world.services().ads; ads && ads->IsShowingFullScreen()) {
+      step();
+      continue;
     }
     BoosterMove move = BoosterMove::none;
     if (useBoosters && boosters && world.services().clock) {

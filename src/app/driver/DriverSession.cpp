@@ -1,5 +1,6 @@
 #include "app/driver/DriverSession.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -7,7 +8,9 @@
 #include <utility>
 
 #include "app/bot/LevelBot.h"
+#include "app/driver/AdCommand.h"
 #include "app/driver/CommandLine.h"
+#include "app/driver/ForkedJobs.h"
 #include "engine/ObjectDump.h"
 #include "engine/input/PointerInput.h"
 #include "engine/services/AdServiceSystem.h"
@@ -59,7 +62,7 @@ void ExpectEnd(CommandLine& words) {
 }
 
 Json ValueJson(const engine::StoredValue& value) {
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
+  if (const auto* i = std::get_if<std::int64_t>(&value)) return *i;
   return std::get<std::string>(value);
 }
 
@@ -97,6 +100,7 @@ DriverSession::DriverSession(const Options& options)
       {"log", [this](CommandLine& w) { return Log(w); }},
       {"quit", [this](CommandLine& w) { return Quit(w); }},
       {"bot", [this](CommandLine& w) { return Bot(w); }},
+      {"ads", [this](CommandLine& w) { return AdCommand(w, *world_, *headless_, [this] { Step(1); }); }},
   };
 }
 
@@ -322,9 +326,12 @@ DriverSession::Answer DriverSession::Dump(CommandLine& words) {
 
 DriverSession::Answer DriverSession::Log(CommandLine& words) {
   ExpectEnd(words);
+  const std::size_t dropped = headless_->log.droppedSinceTaken();
   Json lines = Json::array();
-  for (auto& line : headless_->log.TakeNewLines()) lines.push_back(line);
-  return Json{{"lines", std::move(lines)}};
+  for (auto& line : headless_->log.TakeNewLines()) lines.push_back(std::move(line));
+  Json answer{{"lines", std::move(lines)}};
+  if (dropped > 0) answer["dropped"] = dropped;
+  return answer;
 }
 
 DriverSession::Answer DriverSession::Quit(CommandLine& words) {
@@ -407,7 +414,16 @@ Json PlayBotLevel(engine::World& world, platform::SeededRandom& random,
 }  // namespace
 
 DriverSession::Answer DriverSession::BotLevel(int level) {
+  ForgetPlayRecords();
   return PlayBotLevel(*world_, headless_->random, [this] { AdvanceClockOneFrame(); }, level, false);
+}
+
+void DriverSession::ForgetPlayRecords() {
+  // Nothing the driver answers reads what was played or reported; kept, it
+  // would grow by every level a bot plays.
+  headless_->effects.ClearRecord();
+  headless_->music.ClearRecord();
+  headless_->analytics.ClearRecord();
 }
 
 DriverSession::Answer DriverSession::Bot(CommandLine& words) {
@@ -426,26 +442,81 @@ DriverSession::Answer DriverSession::Bot(CommandLine& words) {
     throw std::invalid_argument("bot takes level or sweep, not " + mode);
   }
   bool boosters = false;
+  int jobs = 0;  // none: one world plays the levels in turn
   while (auto option = words.Next()) {
     if (*option == "boosters" && !boosters) {
       boosters = true;
     } else if (*option == "seed") {
       headless_->random.Seed(ParseNumber<std::uint64_t>(words.Required("seed"), "seed"));
+    } else if (*option == "jobs" && mode == "sweep" && jobs == 0) {
+      const std::string count = words.Required("job count");
+      jobs = ParseNumber<int>(count, "job count");
+      if (jobs < 1 || jobs > kMostJobs) {
+        throw std::invalid_argument("jobs takes 1 to " + std::to_string(kMostJobs) + ": " + count);
+      }
     } else {
       throw std::invalid_argument("unexpected text: " + *option);
     }
   }
   ExpectEnd(words);
+  // A job's process would write the save file as its level goes on.
+  if (jobs > 0 && persistentStore_) throw std::invalid_argument("jobs needs the progress in memory (no --data-dir)");
   const std::function<void()> advanceClock = [this] { AdvanceClockOneFrame(); };
-  if (mode == "level") return PlayBotLevel(*world_, headless_->random, advanceClock, from, boosters);
+  if (mode == "level") {
+    ForgetPlayRecords();
+    return PlayBotLevel(*world_, headless_->random, advanceClock, from, boosters);
+  }
 
+  std::vector<Json> levels;
+  if (jobs > 0) {
+    levels = PlayInJobs(from, to, boosters, jobs);
+  } else {
+    for (int n = from; n <= to; ++n) {
+      ForgetPlayRecords();
+      levels.push_back(PlayBotLevel(*world_, headless_->random, advanceClock, n, boosters));
+    }
+  }
+  return SweepAnswer(from, to, boosters, levels);
+}
+
+std::vector<DriverSession::Answer> DriverSession::PlayInJobs(int from, int to, bool boosters, int jobs) {
+  // Every level is played in a copy of this process as it stands now, which
+  // sends back the level's answer and the log lines it wrote; this session
+  // itself plays nothing.
+  const auto outcomes = ForkedJobs::Run(to - from + 1, jobs, [&](int i) {
+    const std::size_t before = headless_->log.written();
+    ForgetPlayRecords();
+    Json one = PlayBotLevel(*world_, headless_->random, [this] { AdvanceClockOneFrame(); }, from + i, boosters);
+    const auto& kept = headless_->log.lines();
+    const std::size_t fresh = std::min(kept.size(), headless_->log.written() - before);
+    Json lines = std::vector<std::string>(kept.end() - static_cast<std::ptrdiff_t>(fresh), kept.end());
+    return Json{{"answer", std::move(one)}, {"log", std::move(lines)}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+  });
+  std::vector<Json> levels;
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    const int level = from + static_cast<int>(i);
+    if (outcomes[i].answered) {
+      Json sent = Json::parse(outcomes[i].text);
+      for (const auto& line : sent["log"]) world_->Log(line.get<std::string>());
+      levels.push_back(std::move(sent["answer"]));
+      continue;
+    }
+    Json lost{{"level", level}, {"result", "error"}, {"taps", 0}, {"seconds", 0.0}, {"tilesLeft", 0}};
+    if (boosters) lost["boosters"] = Json{{"undo", 0}, {"hint", 0}, {"shuffle", 0}};
+    lost["error"] = outcomes[i].failure;
+    world_->Log("[Error] bot level " + std::to_string(level) + ": " + outcomes[i].failure);
+    levels.push_back(std::move(lost));
+  }
+  return levels;
+}
+
+DriverSession::Answer DriverSession::SweepAnswer(int from, int to, bool boosters, const std::vector<Answer>& levels) {
   std::map<std::string, int> outcomes;
   Json failures = Json::array();
   long taps = 0;
   double seconds = 0;
   int undo = 0, hint = 0, shuffle = 0, levelsWithBoosters = 0;
-  for (int n = from; n <= to; ++n) {
-    Json one = PlayBotLevel(*world_, headless_->random, advanceClock, n, boosters);
+  for (const Json& one : levels) {
     std::string result = one["result"];
     ++outcomes[result];
     taps += one["taps"].get<int>();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +29,8 @@ class CommandLine;
 class DriverSession {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
+  // The most processes a sweep's `jobs` may play levels in at once.
+  static constexpr int kMostJobs = 64;
 
   struct Options {
     // Keep the progress in the save file of this folder; none: in memory.
@@ -71,6 +74,12 @@ class DriverSession {
   Answer Quit(CommandLine& words);
   Answer Bot(CommandLine& words);
   Answer BotLevel(int level);
+  // Clears the sound and analytics records before a bot level.
+  void ForgetPlayRecords();
+  // The answers of levels from..to, each played in a process of its own
+  // forked from this session as it stands, at most `jobs` at once.
+  std::vector<Answer> PlayInJobs(int from, int to, bool boosters, int jobs);
+  static Answer SweepAnswer(int from, int to, bool boosters, const std::vector<Answer>& levels);
 
   void Step(int frames);
   void AdvanceClockOneFrame();

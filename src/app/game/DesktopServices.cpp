@@ -14,6 +14,8 @@ DesktopServices::DesktopServices(const std::filesystem::path& dataDir, std::uint
   if (storeMessage_) log_.WriteLine(*storeMessage_);
   audio_ = platform::SdlAudio::Open(audioError_);
   if (audio_) {
+    // Until the first frame is on the screen (FirstFramePresented).
+    audio_->clips().PauseRendering();
     sdlEffects_ = std::make_unique<platform::SdlEffectsPlayer>(*audio_);
     sdlMusic_ = std::make_unique<platform::SdlMusicPlayer>(*audio_);
   } else {
@@ -45,6 +47,10 @@ engine::Services DesktopServices::services() {
   s.uris = &uris_;
   s.log = &log_;
   return s;
+}
+
+void DesktopServices::FirstFramePresented() {
+  if (audio_) audio_->clips().ResumeRendering();
 }
 
 void DesktopServices::Pump() {

@@ -35,8 +35,14 @@ class DesktopServices {
   ~DesktopServices();
 
   engine::Services services();
+  // The device answers "no network" from now on (--offline).
+  void ForceOffline() { device_.ForceOffline(); }
   // Starts songs that finished rendering; once a frame.
   void Pump();
+  // Songs and effects render in the background from now on; before, they
+  // would take the CPU the first frame needs (effects played meanwhile
+  // render on the spot).
+  void FirstFramePresented();
   // What the player should hear about: a save file moved aside, no sound.
   const std::optional<std::string>& storeMessage() const { return storeMessage_; }
   const std::string& audioError() const { return audioError_; }

@@ -6,15 +6,20 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <thread>
+
+#include <malloc.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "app/game/DesktopServices.h"
 #include "app/game/GameWorld.h"
 #include "app/game/SaveNoticeBanner.h"
+#include "app/game/StartupReport.h"
 #include "engine/World.h"
 #include "engine/input/PointerInput.h"
+#include "platform/sdl/PngFile.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlWindow.h"
@@ -25,6 +30,12 @@ namespace tritile {
 namespace {
 
 constexpr float kLongestStep = 0.1f;
+// Songs render through buffers of ten megabytes and more; allocated apart
+// from the heap they go back to the system when freed, where the
+// allocator's own sliding threshold would keep them resident for good.
+constexpr int kReturnedAllocation = 1 << 20;
+// A renderer that does not wait for the display is held to this rate.
+constexpr std::chrono::microseconds kPacedFrame{16667};
 
 bool Set(const char* name) {
   const char* value = std::getenv(name);
@@ -36,6 +47,12 @@ std::string ScreenshotName() {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
   return std::string("screenshot-") + stamp + ".png";
+}
+
+std::optional<platform::RendererKind> RequestedRenderer(const LaunchOptions& options) {
+  if (options.renderer) return options.renderer;
+  const char* named = std::getenv("TRITILE_RENDERER");
+  return named ? platform::RendererKindFromName(named) : std::nullopt;
 }
 
 }  // namespace
@@ -50,13 +67,11 @@ int GameWindow::Run(const LaunchOptions& options) {
     std::fprintf(stderr, "%s\n", kNoDisplay);
     return 1;
   }
+  mallopt(M_MMAP_THRESHOLD, kReturnedAllocation);
+  // Before SDL starts here: a probe of OpenGL runs in a fork of this process.
+  auto rendererChoice = platform::RendererChoice::Begin(RequestedRenderer(options));
   auto session = platform::SdlSession::Start(false, error);
   if (!session) {
-    std::fprintf(stderr, "%s (%s)\n", kNoDisplay, error.c_str());
-    return 1;
-  }
-  auto window = platform::SdlWindow::Open("Tritile", error);
-  if (!window) {
     std::fprintf(stderr, "%s (%s)\n", kNoDisplay, error.c_str());
     return 1;
   }
@@ -65,13 +80,23 @@ int GameWindow::Run(const LaunchOptions& options) {
                                     : static_cast<std::uint64_t>(
                                           std::chrono::steady_clock::now().time_since_epoch().count());
   DesktopServices services(dataDir, seed);
+  if (options.offline) services.ForceOffline();
   if (services.storeMessage()) std::fprintf(stderr, "tritile: %s\n", services.storeMessage()->c_str());
 
-  platform::SceneRenderer renderer(window->renderer(), platform::FontSet::System());
-  renderer.SetTilePictures(GameWorld::TilePictures());
   engine::World world(services.services());
   LaunchOptions gameOptions = options;
   GameWorld::Prepare(world, gameOptions, 1.0f / 60.0f);
+  // The window comes after the world, so that the probe has had that time.
+  auto window = platform::SdlWindow::Open("Tritile", rendererChoice.Decide(), error);
+  if (!window) {
+    std::fprintf(stderr, "%s (%s)\n", kNoDisplay, error.c_str());
+    return 1;
+  }
+  const std::string rendererText =
+      window->rendererName() + " renderer (" + rendererChoice.reason() + ")";
+  const bool paced = !window->vsync();
+  platform::SceneRenderer renderer(window->renderer(), platform::FontSet::System());
+  renderer.SetTilePictures(GameWorld::TilePictures());
   auto& pointer = world.System<engine::PointerInput>(engine::FramePhase::Input);
   SaveNoticeBanner saveNotice(services.storeMessage(), services.keepsProgress());
 
@@ -79,7 +104,9 @@ int GameWindow::Run(const LaunchOptions& options) {
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   bool running = true;
   bool screenshot = false;
+  bool presentedOnce = false;
   while (running) {
+    const auto frameStart = std::chrono::steady_clock::now();
     // Presses are read against the size the window has now, and again
     // after every size change among this frame's events.
     platform::PointerEvents::Geometry geometry = window->geometry();
@@ -109,11 +136,17 @@ int GameWindow::Run(const LaunchOptions& options) {
       screenshot = false;
       std::string path = (dataDir / ScreenshotName()).string();
       SDL_Surface* shot = window->Capture();
-      bool saved = shot && IMG_SavePNG(shot, path.c_str()) == 0;
+      bool saved = shot && platform::PngFile::Save(shot, path, error);
       if (shot) SDL_FreeSurface(shot);
       world.Log(saved ? "[Screenshot] " + path : "[Screenshot] could not write " + path);
     }
     window->Present();
+    if (!presentedOnce) {
+      presentedOnce = true;
+      world.Log(StartupReport::FirstFrameLine(rendererText, std::chrono::steady_clock::now()));
+      services.FirstFramePresented();
+    }
+    if (paced) std::this_thread::sleep_until(frameStart + kPacedFrame);
   }
   return 0;
 }

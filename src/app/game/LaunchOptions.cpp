@@ -28,8 +28,12 @@ std::optional<std::string> LaunchOptions::Parse(const std::vector<std::string>& 
       o.debug = true;
       continue;
     }
+    if (arg == "--offline") {
+      o.offline = true;
+      continue;
+    }
     static const char* const kWithValue[] = {"--data-dir", "--lang", "--seed", "--screenshot",
-                                             "--scene",    "--after", "--level"};
+                                             "--scene",    "--after", "--level", "--renderer"};
     bool takesValue = false;
     for (const char* name : kWithValue) takesValue = takesValue || arg == name;
     if (!takesValue) return "unknown option " + arg;
@@ -61,13 +65,16 @@ std::optional<std::string> LaunchOptions::Parse(const std::vector<std::string>& 
       }
       if (!std::isfinite(seconds) || seconds < 0 || seconds > 3600) return "bad seconds " + value;
       o.afterSeconds = seconds;
+    } else if (arg == "--renderer") {
+      o.renderer = platform::RendererKindFromName(value);
+      if (!o.renderer) return "--renderer is software or accelerated, not " + value;
     } else if (arg == "--level") {
       int level = 0;
       if (!ParseNumber(value, level) || level < 1 || level > 1599) return "level must be 1 to 1599: " + value;
       o.level = level;
     }
   }
-  if (!o.screenshot && (o.level || o.scene != "HomeScene")) return "--scene and --level go with --screenshot";
+  if (!o.screenshot && o.scene != "HomeScene") return "--scene goes with --screenshot";
   return std::nullopt;
 }
 

@@ -1,13 +1,25 @@
 #include "app/game/ScreenshotSession.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/game/GameWorld.h"
+#include "engine/ContentFiles.h"
 #include "platform/sqlite/SqliteStore.h"
 
 namespace tritile {
 
 std::unique_ptr<ScreenshotSession> ScreenshotSession::Create(const LaunchOptions& options, std::string& error) {
+  // Without its folder every data file would be reported missing one by one.
+  const std::filesystem::path content = engine::ContentFiles::Root();
+  std::error_code folderError;
+  if (!std::filesystem::is_directory(content, folderError)) {
+    error = "the data folder " + content.string() + " does not exist" +
+            (std::getenv("TRITILE_DATA_DIR") ? " (named by TRITILE_DATA_DIR)" : "");
+    return nullptr;
+  }
   std::unique_ptr<ScreenshotSession> s(new ScreenshotSession());
   s->options_ = options;
   s->canvas_ = platform::OffscreenCanvas::Create(static_cast<int>(engine::World::kCanvasWidth),
@@ -17,6 +29,7 @@ std::unique_ptr<ScreenshotSession> ScreenshotSession::Create(const LaunchOptions
   s->renderer_->SetTilePictures(GameWorld::TilePictures());
   s->headless_ = std::make_unique<platform::HeadlessServices>(options.seed.value_or(1));
   engine::Services services = s->headless_->services();
+  if (options.offline) s->headless_->device.SetInternetReachable(false);
   if (options.dataDir) {
     auto opened = platform::SqliteStore::OpenInDirectory(*options.dataDir);
     s->store_ = std::move(opened.store);
@@ -42,9 +55,20 @@ void ScreenshotSession::Step() {
 }
 
 void ScreenshotSession::Run() {
-  auto frames = static_cast<int>(std::lround(options_.afterSeconds / kFrameSeconds));
+  // At least one frame, as in the window, which steps before it draws: the
+  // scene's components have started, and the first picture is the one a
+  // player sees first ("Lv. 12" on the start button, not its placeholder).
+  auto frames = std::max(1, static_cast<int>(std::lround(options_.afterSeconds / kFrameSeconds)));
   for (int i = 0; i < frames; ++i) Step();
   Draw();
+}
+
+std::vector<std::string> ScreenshotSession::ErrorLines() const {
+  std::vector<std::string> errors;
+  for (const std::string& line : headless_->log.lines()) {
+    if (line.starts_with("[Error] ")) errors.push_back(line);
+  }
+  return errors;
 }
 
 void ScreenshotSession::Draw() { renderer_->Draw(*world_, canvas_->letterbox()); }

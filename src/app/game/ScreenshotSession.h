@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/game/LaunchOptions.h"
 #include "engine/World.h"
@@ -23,12 +24,16 @@ class ScreenshotSession {
   static std::unique_ptr<ScreenshotSession> Create(const LaunchOptions& options, std::string& error);
   ~ScreenshotSession();
 
-  // Runs the game for the options' seconds in frames of 1/60 s, then
-  // draws the frame.
+  // Runs the game for the options' seconds in frames of 1/60 s (one at
+  // least), then draws the frame.
   void Run();
   // Steps one frame, particles included; the clock moves with it.
   void Step();
   void Draw();
+  // The error lines the run has logged so far: a data file that could not
+  // be read, a level that could not be built. A picture taken with any of
+  // them is not the game's, so the screenshot mode fails on them.
+  std::vector<std::string> ErrorLines() const;
   bool SavePng(const std::string& path, std::string& error) const { return canvas_->SavePng(path, error); }
 
   engine::World& world() { return *world_; }

@@ -23,6 +23,10 @@ int TakeScreenshot(const tritile::LaunchOptions& options) {
     return 1;
   }
   session->Run();
+  if (const auto errors = session->ErrorLines(); !errors.empty()) {
+    for (const std::string& line : errors) std::fprintf(stderr, "tritile: %s\n", line.c_str());
+    return 1;
+  }
   if (!session->SavePng(options.screenshot->string(), error)) {
     std::fprintf(stderr, "tritile: cannot write %s: %s\n", options.screenshot->c_str(), error.c_str());
     return 1;

@@ -76,6 +76,8 @@ void Fuse(Canvas& canvas) {
       {at(0.22f, 0.98f), at(0.3f, 0.78f), at(0.45f, 0.64f), at(0.52f, 0.5f)}, s * 0.07f);
   canvas.Fill(cord.Grown(s * 0.03f), Ink::Hex(0x4A3020));
   canvas.Fill(cord, Ink::Hex(0xC9985A));
+  // The burning end; the bomb's flying sparks start here too (kFuseTip of
+  // TileBomb, from the centre).
   const Vec2 spark = at(0.56f, 0.38f);
   canvas.FillSoft(
       Shapes::Circle(spark, s * 0.2f),

@@ -28,11 +28,20 @@ class BoxTrigger2D : public Component {
   explicit BoxTrigger2D(Vec2 size, Vec2 offset = {}) : size_(size), offset_(offset) {}
 
   Vec2 size() const;
-  void SetSize(Vec2 size) { size_ = size; }
+  void SetSize(Vec2 size) {
+    size_ = size;
+    ++shapeVersion_;
+  }
   // Back to following the object's size.
-  void UseObjectSize() { size_.reset(); }
+  void UseObjectSize() {
+    size_.reset();
+    ++shapeVersion_;
+  }
   Vec2 offset() const { return offset_; }
-  void SetOffset(Vec2 offset) { offset_ = offset; }
+  void SetOffset(Vec2 offset) {
+    offset_ = offset;
+    ++shapeVersion_;
+  }
 
   // The box in world units, as the trigger pass sees it.
   Rect WorldBox() const;
@@ -55,6 +64,7 @@ class BoxTrigger2D : public Component {
   Vec2 offset_;
   TriggerSystem* system_ = nullptr;  // set while registered
   std::uint32_t slot_ = 0;           // the system's record of this area while registered
+  std::uint32_t shapeVersion_ = 0;   // moves on with every change of size or offset
 };
 
 }  // namespace engine

@@ -40,6 +40,8 @@ void TriggerSystem::Register(BoxTrigger2D& area) {
   e.live = false;
   e.dirty = false;
   e.links.clear();
+  e.listeners.clear();  // a slot used before held another object's
+  e.listenersVersion = UINT32_MAX;
   area.slot_ = slot;
   order_.push_back(slot);
   ++areaCount_;
@@ -136,7 +138,6 @@ void TriggerSystem::Compact() {
 bool TriggerSystem::Refresh() {
   Compact();
   parentMatrices_.clear();
-  widestBox_ = 0.0f;
   const bool everything = std::exchange(layerMatrixChanged_, false);
   bool anyChanged = false;
   for (std::uint32_t slot : order_) {
@@ -155,26 +156,40 @@ bool TriggerSystem::Refresh() {
     e.fresh = false;
     e.live = live;
     if (live) {
-      const Rect box = area->WorldBox(WorldMatrixOf(area->gameObject()));
-      const float halfX = std::fabs(box.size.x) * 0.5f * (1.0f - kTouchTolerance);
-      const float halfY = std::fabs(box.size.y) * 0.5f * (1.0f - kTouchTolerance);
-      const float minX = box.center.x - halfX, maxX = box.center.x + halfX;
-      const float minY = box.center.y - halfY, maxY = box.center.y + halfY;
-      const int layer = area->gameObject().layer();
-      changed = changed || minX != e.minX || maxX != e.maxX || minY != e.minY || maxY != e.maxY ||
-                layer != e.layer;
-      e.minX = minX;
-      e.maxX = maxX;
-      e.minY = minY;
-      e.maxY = maxY;
+      const GameObject& object = area->gameObject();
+      if (changed || object.transformVersion() != e.transformVersion || area->shapeVersion_ != e.shapeVersion) {
+        const Rect box = area->WorldBox(WorldMatrixOf(object));
+        const float halfX = std::fabs(box.size.x) * 0.5f * (1.0f - kTouchTolerance);
+        const float halfY = std::fabs(box.size.y) * 0.5f * (1.0f - kTouchTolerance);
+        const float minX = box.center.x - halfX, maxX = box.center.x + halfX;
+        const float minY = box.center.y - halfY, maxY = box.center.y + halfY;
+        changed = changed || minX != e.minX || maxX != e.maxX || minY != e.minY || maxY != e.maxY;
+        e.minX = minX;
+        e.maxX = maxX;
+        e.minY = minY;
+        e.maxY = maxY;
+        e.transformVersion = object.transformVersion();
+        e.shapeVersion = area->shapeVersion_;
+      }
+      const int layer = object.layer();
+      changed = changed || layer != e.layer;
       e.layer = layer;
-      widestBox_ = std::max(widestBox_, maxX - minX);
     }
     e.dirty = changed;
     anyChanged = anyChanged || changed;
   }
   Compact();
+  if (anyChanged) MeasureWidestBox();
   return anyChanged;
+}
+
+void TriggerSystem::MeasureWidestBox() {
+  // How far to the left the sweep must look for a box that reaches this far.
+  widestBox_ = 0.0f;
+  for (std::uint32_t slot : order_) {
+    const Entry& e = entries_[slot];
+    if (e.live) widestBox_ = std::max(widestBox_, e.maxX - e.minX);
+  }
 }
 
 void TriggerSystem::SortByLeftEdge() {
@@ -302,26 +317,43 @@ void TriggerSystem::Deliver() {
 }
 
 void TriggerSystem::Tell(const Event& event) {
-  if (BoxTrigger2D* a = event.first.get()) TellObject(a->gameObject(), event.second, event.enter);
-  if (BoxTrigger2D* b = event.second.get()) TellObject(b->gameObject(), event.first, event.enter);
+  if (BoxTrigger2D* a = event.first.get()) TellObject(*a, event.second, event.enter);
+  if (BoxTrigger2D* b = event.second.get()) TellObject(*b, event.first, event.enter);
 }
 
-void TriggerSystem::TellObject(GameObject& object, const Handle<BoxTrigger2D>& other, bool enter) {
-  // Components added by a handler join in with the next contact.
-  const std::size_t count = object.components().size();
-  for (std::size_t i = 0; i < count && i < object.components().size(); ++i) {
-    Component* component = object.components()[i].get();
-    if (component->isDestroying()) continue;
-    auto* listener = dynamic_cast<TriggerListener*>(component);
-    if (!listener) continue;
-    BoxTrigger2D* partner = other.get();
-    if (!partner) return;
-    if (enter) {
-      listener->OnTriggerEnter2D(*partner);
-    } else {
-      listener->OnTriggerExit2D(*partner);
+void TriggerSystem::TellObject(BoxTrigger2D& area, const Handle<BoxTrigger2D>& other, bool enter) {
+  // Components added by a handler join in with the next contact: the ones
+  // told are those there now, in their order on the object.
+  GameObject& object = area.gameObject();
+  told_.clear();
+  if (Entry* entry = const_cast<Entry*>(FindEntry(area))) {
+    if (entry->listenersVersion != object.componentsVersion()) {
+      entry->listeners.clear();
+      for (const auto& c : object.components()) {
+        if (auto* listener = dynamic_cast<TriggerListener*>(c.get())) entry->listeners.push_back({c.get(), listener});
+      }
+      entry->listenersVersion = object.componentsVersion();
+    }
+    told_ = entry->listeners;
+  } else {
+    // An area that left during this delivery still tells its own object.
+    for (const auto& c : object.components()) {
+      if (auto* listener = dynamic_cast<TriggerListener*>(c.get())) told_.push_back({c.get(), listener});
     }
   }
+  // Handlers may register areas (the entries move) but never free a component.
+  std::vector<Listener> listeners = std::move(told_);
+  for (const Listener& l : listeners) {
+    if (l.component->isDestroying()) continue;
+    BoxTrigger2D* partner = other.get();
+    if (!partner) break;
+    if (enter) {
+      l.listener->OnTriggerEnter2D(*partner);
+    } else {
+      l.listener->OnTriggerExit2D(*partner);
+    }
+  }
+  told_ = std::move(listeners);  // keeps its storage for the next one
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 namespace engine {
 
 class GameObject;
+class TriggerListener;
 
 // The trigger pass (FramePhase::Triggers, after Update, delayed tasks and
 // animation have moved things) and the keeper of every live contact.
@@ -44,8 +45,10 @@ class GameObject;
 // Broad phase: the areas stay sorted by the left edge of their box (nearly
 // sorted from frame to frame, so the sort is linear); only areas whose box,
 // layer or state changed are swept against their neighbours on x, and each
-// area keeps its own list of partners, so a pass costs one box computation
-// per area plus work for what changed.
+// area keeps its own list of partners. A box is computed again only when
+// its object's transform version (GameObject::transformVersion) or the
+// area's size or offset moved on, so a pass over a resting board costs a
+// few comparisons per area and nothing more.
 class TriggerSystem final : public FrameSystem {
  public:
   static constexpr float kTouchTolerance = 1e-5f;
@@ -75,11 +78,18 @@ class TriggerSystem final : public FrameSystem {
     std::uint32_t partner;  // slot
     bool announced;         // its enter has been told
   };
+  struct Listener {
+    Component* component;
+    TriggerListener* listener;
+  };
   struct Entry {
     Handle<BoxTrigger2D> area;
     const BoxTrigger2D* key = nullptr;  // identity, even once the handle reads empty
     const GameObject* object = nullptr;
     int layer = 0;
+    // What the box below was computed from.
+    std::uint64_t transformVersion = 0;
+    std::uint32_t shapeVersion = 0;
     // The box shrunk by the touch tolerance, so that overlap is a strict test.
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     bool used = false;
@@ -87,6 +97,9 @@ class TriggerSystem final : public FrameSystem {
     bool live = false;  // takes part: not marked for destruction
     bool dirty = false;
     std::vector<Link> links;  // in no particular order: a tile has a handful
+    // The object's TriggerListener components, as of its componentsVersion.
+    std::vector<Listener> listeners;
+    std::uint32_t listenersVersion = UINT32_MAX;
   };
   // What the sweep reads, packed in sweep order.
   struct SweepBox {
@@ -105,6 +118,7 @@ class TriggerSystem final : public FrameSystem {
   };
 
   bool Refresh();
+  void MeasureWidestBox();
   void Compact();
   void SortByLeftEdge();
   void Rejudge(std::size_t pos);
@@ -116,8 +130,8 @@ class TriggerSystem final : public FrameSystem {
   static void RemoveLink(Entry& entry, std::uint32_t partner);
   Affine2 WorldMatrixOf(const GameObject& object);
   void Deliver();
-  static void Tell(const Event& event);
-  static void TellObject(GameObject& object, const Handle<BoxTrigger2D>& other, bool enter);
+  void Tell(const Event& event);
+  void TellObject(BoxTrigger2D& area, const Handle<BoxTrigger2D>& other, bool enter);
 
   LayerCollisionMatrix layerMatrix_;
   bool layerMatrixChanged_ = false;
@@ -133,6 +147,7 @@ class TriggerSystem final : public FrameSystem {
   std::vector<Event> passEvents_;            // scratch of Run
   std::vector<std::pair<const GameObject*, Affine2>> parentMatrices_;  // this pass
   std::vector<Event> queue_;
+  std::vector<Listener> told_;  // scratch of TellObject
   float widestBox_ = 0.0f;
   bool delivering_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/services/AdTypes.h"
@@ -45,6 +46,15 @@ class AdService {
   virtual void ShowBanner(std::string_view placement, BannerSize size) = 0;
   // Removes the banner, if any.
   virtual void HideBanner() = 0;
+
+  // A service that has no screen of its own (our demo) leaves drawing to
+  // the game: the full-screen ad showing now and the loaded banner's size.
+  // A service that draws its own ads answers nothing here.
+  virtual std::optional<AdToDraw> FullScreenAdToDraw() const { return std::nullopt; }
+  virtual std::optional<BannerSize> BannerToDraw() const { return std::nullopt; }
+  // The close button of the full-screen ad the game draws: ends it at once,
+  // a rewarded one unpaid.
+  virtual void CloseFullScreenAd() {}
 };
 
 }  // namespace engine

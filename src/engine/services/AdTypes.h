@@ -19,4 +19,12 @@ struct AdReward {
   std::string type;
 };
 
+// A full-screen ad that the game draws itself, for a service without a
+// screen of its own: what shows and how long it still runs.
+struct AdToDraw {
+  AdFormat format = AdFormat::Interstitial;
+  std::string placement;
+  float secondsLeft = 0;
+};
+
 }  // namespace engine

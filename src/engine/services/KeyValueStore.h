@@ -10,8 +10,9 @@
 
 namespace engine {
 
-// One saved value: a key holds either a 32-bit integer or a text, never both.
-using StoredValue = std::variant<std::int32_t, std::string>;
+// One saved value: a key holds either an integer or a text, never both.
+// Integers are 64-bit so that Unix seconds go on past January 2038.
+using StoredValue = std::variant<std::int64_t, std::string>;
 
 struct StoredEntry {
   std::string key;
@@ -30,10 +31,10 @@ class KeyValueStore {
   virtual ~KeyValueStore() = default;
 
   // The stored integer, or nothing when the key is missing or holds a text.
-  virtual std::optional<std::int32_t> FindInt(std::string_view key) const = 0;
+  virtual std::optional<std::int64_t> FindInt(std::string_view key) const = 0;
   // The stored text, or nothing when the key is missing or holds an integer.
   virtual std::optional<std::string> FindString(std::string_view key) const = 0;
-  virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+  virtual void SetInt(std::string_view key, std::int64_t value) = 0;
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual bool HasKey(std::string_view key) const = 0;
   virtual void DeleteAll() = 0;

@@ -26,12 +26,7 @@ bool Modal::PlayPaused(const World& world) {
   return pauses && pauses->count > 0;
 }
 
-bool Modal::IsModal(const GameObject& object) {
-  for (const auto& c : object.components()) {
-    if (auto* modal = dynamic_cast<const Modal*>(c.get()); modal && modal->enabled()) return true;
-  }
-  return false;
-}
+bool Modal::IsModal(const GameObject& object) { return object.isModal(); }
 
 void Modal::OnEnable() {
   if (!pausesPlay) return;

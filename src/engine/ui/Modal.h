@@ -34,6 +34,7 @@ class Modal : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  bool MakesObjectModal() const override { return enabled(); }
 
  private:
   // Whether this modal holds one of the world's pauses now; taken when it

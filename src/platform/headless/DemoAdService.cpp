@@ -1,5 +1,7 @@
 #include "platform/headless/DemoAdService.h"
 
+#include <algorithm>
+
 #include "engine/services/AdListener.h"
 #include "engine/services/Device.h"
 
@@ -11,7 +13,7 @@ DemoAdService::DemoAdService(const engine::Device& device, DemoAdSettings settin
 void DemoAdService::Advance(float seconds) {
   std::vector<Pending> pending;
   const double step = seconds;
-  const bool online = device_.IsInternetReachable();
+  const bool filled = device_.IsInternetReachable() && settings_.fills;
 
   for (auto it = slots_.begin(); it != slots_.end();) {
     Slot& slot = it->second;
@@ -19,7 +21,7 @@ void DemoAdService::Advance(float seconds) {
       slot.secondsLeft -= step;
       if (slot.secondsLeft <= 0.0) {
         const auto& [format, placement] = it->first;
-        if (online) {
+        if (filled) {
           slot.state = SlotState::Ready;
           pending.push_back({Event::Loaded, format, placement});
         } else {
@@ -48,7 +50,7 @@ void DemoAdService::Advance(float seconds) {
     if (banner_->secondsLeft <= 0.0) {
       // A real service would retry; the demo keeps a failed banner away
       // until the game asks for a new one.
-      if (online) {
+      if (filled) {
         banner_->loaded = true;
       } else {
         banner_.reset();
@@ -91,6 +93,23 @@ void DemoAdService::CloseAd() {
   const Pending closed{Event::Closed, showing_->format, std::move(showing_->placement)};
   showing_.reset();
   Send(closed);
+}
+
+void DemoAdService::FinishAd() {
+  if (!showing_) return;
+  showing_->secondsLeft = 0;
+  Advance(0);
+}
+
+std::optional<engine::AdToDraw> DemoAdService::FullScreenAdToDraw() const {
+  if (!showing_) return std::nullopt;
+  return engine::AdToDraw{showing_->format, showing_->placement,
+                          static_cast<float>(std::max(0.0, showing_->secondsLeft))};
+}
+
+std::optional<engine::BannerSize> DemoAdService::BannerToDraw() const {
+  if (!IsBannerVisible()) return std::nullopt;
+  return banner_->size;
 }
 
 std::optional<engine::AdFormat> DemoAdService::ShowingFormat() const {

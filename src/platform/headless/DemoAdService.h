@@ -21,6 +21,9 @@ struct DemoAdSettings {
   float rewardedSeconds = 15.0f;
   float interstitialSeconds = 5.0f;
   engine::AdReward reward{1, "demo"};
+  // Whether the network has an ad to give; without one every load fails
+  // (a banner too), as when the network has no ad for the player.
+  bool fills = true;
 };
 
 // Our own ad service: no network, no third party, the whole life cycle.
@@ -28,10 +31,12 @@ struct DemoAdSettings {
 // countdown is in game seconds and a run is reproducible.
 //
 // Loading takes `loadSeconds` and fails when the device has no internet at
-// that moment. A shown ad counts down and then closes by itself; a rewarded
-// one reports its reward just before it closes. CloseAd is the viewer's
-// close button: before the end it closes the ad without paying. The banner
-// appears `loadSeconds` after ShowBanner, and not at all without internet.
+// that moment or the demo is told it has no ad to fill. A shown ad counts
+// down and then closes by itself; a rewarded one reports its reward just
+// before it closes. CloseAd is the viewer's close button: before the end it
+// closes the ad without paying. The banner appears `loadSeconds` after
+// ShowBanner, and not at all without internet or an ad to fill.
+// Having no screen, it leaves drawing its ads to the game.
 //
 // Notifications are collected during Advance and sent after it has updated
 // its own state, so a listener may load or show again from inside them.
@@ -51,8 +56,18 @@ class DemoAdService final : public engine::AdService {
   void ShowBanner(std::string_view placement, engine::BannerSize size) override;
   void HideBanner() override { banner_.reset(); }
 
+  // The demo has no screen: the game draws its ads.
+  std::optional<engine::AdToDraw> FullScreenAdToDraw() const override;
+  std::optional<engine::BannerSize> BannerToDraw() const override;
+  void CloseFullScreenAd() override { CloseAd(); }
+
   // The viewer's close button on the showing ad; nothing when none shows.
   void CloseAd();
+  // Ends the showing ad as if its countdown ran out now: a rewarded one
+  // pays. Nothing when none shows.
+  void FinishAd();
+  // Whether loads from now on find an ad (DemoAdSettings::fills).
+  void SetFills(bool fills) { settings_.fills = fills; }
 
   bool initialized() const { return initialized_; }
   const DemoAdSettings& settings() const { return settings_; }

@@ -2,10 +2,10 @@
 
 namespace tritile::platform {
 
-std::optional<std::int32_t> MemoryStore::FindInt(std::string_view key) const {
+std::optional<std::int64_t> MemoryStore::FindInt(std::string_view key) const {
   const auto found = entries.find(key);
   if (found == entries.end()) return std::nullopt;
-  if (const auto* value = std::get_if<std::int32_t>(&found->second)) return *value;
+  if (const auto* value = std::get_if<std::int64_t>(&found->second)) return *value;
   return std::nullopt;
 }
 
@@ -16,7 +16,7 @@ std::optional<std::string> MemoryStore::FindString(std::string_view key) const {
   return std::nullopt;
 }
 
-void MemoryStore::SetInt(std::string_view key, std::int32_t value) {
+void MemoryStore::SetInt(std::string_view key, std::int64_t value) {
   entries.insert_or_assign(std::string(key), value);
 }
 

@@ -12,9 +12,9 @@ namespace tritile::platform {
 // memory and is gone with the object. Commit() has nothing to do.
 class MemoryStore final : public engine::KeyValueStore {
  public:
-  std::optional<std::int32_t> FindInt(std::string_view key) const override;
+  std::optional<std::int64_t> FindInt(std::string_view key) const override;
   std::optional<std::string> FindString(std::string_view key) const override;
-  void SetInt(std::string_view key, std::int32_t value) override;
+  void SetInt(std::string_view key, std::int64_t value) override;
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override;
   void DeleteAll() override;

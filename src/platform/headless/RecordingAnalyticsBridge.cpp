@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/headless/BoundedRecord.h"
+
 namespace tritile::platform {
 
 void RecordingAnalyticsBridge::SendEvent(std::string_view eventName, std::string_view jsonData) {
@@ -31,7 +33,7 @@ std::vector<std::string> RecordingAnalyticsBridge::EventNames(Call call) const {
 void RecordingAnalyticsBridge::Add(Call call, std::string_view eventName,
                                    std::string_view jsonData) {
   if (failure_) throw std::runtime_error(*failure_);
-  records_.push_back({call, std::string(eventName), std::string(jsonData)});
+  AppendBounded(records_, Record{call, std::string(eventName), std::string(jsonData)}, kKeptRecords);
 }
 
 }  // namespace tritile::platform

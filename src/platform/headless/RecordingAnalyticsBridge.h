@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,11 +9,14 @@
 
 namespace tritile::platform {
 
-// Keeps every bridge call for tests to read. FailWith makes every later call
-// throw, the way a device without the bridge behaves, so the game's guard
-// can be tested.
+// Keeps the bridge calls for tests to read: the latest kKeptRecords (up to
+// twice as many), so a long run does not grow. FailWith makes every later
+// call throw, the way a device without the bridge behaves, so the game's
+// guard can be tested.
 class RecordingAnalyticsBridge final : public engine::AnalyticsBridge {
  public:
+  static constexpr std::size_t kKeptRecords = 512;
+
   enum class Call { SendEvent, SendAttributionEvent, SendSecondAnalyticsEvent, SetUserProperties };
   struct Record {
     Call call;

@@ -1,13 +1,22 @@
 #include "platform/headless/RecordingEffectsPlayer.h"
 
+#include <algorithm>
+
+#include "platform/headless/BoundedRecord.h"
+
 namespace tritile::platform {
 
 void RecordingEffectsPlayer::PlayOneShot(std::string_view clipPath) {
-  oneShots_.emplace_back(clipPath);
+  AppendBounded(oneShots_, std::string(clipPath), kKeptRecords);
 }
 
 int RecordingEffectsPlayer::StartLoop(std::string_view clipPath) {
   const int id = nextLoopId_++;
+  if (loops_.size() >= 2 * kKeptRecords) {
+    // The oldest stopped loops go; a loop still playing is the player's state.
+    const auto oldest = loops_.end() - static_cast<std::ptrdiff_t>(kKeptRecords);
+    loops_.erase(std::remove_if(loops_.begin(), oldest, [](const Loop& loop) { return !loop.playing; }), oldest);
+  }
   loops_.push_back({id, std::string(clipPath), true});
   return id;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,13 @@
 namespace tritile::platform {
 
 // A silent effects player that remembers what it was asked to play, so that
-// tests can hear the game without a sound card.
+// tests can hear the game without a sound card. It keeps the latest
+// kKeptRecords one-shots and stopped loops (up to twice as many), and every
+// loop still playing, so a long run does not grow.
 class RecordingEffectsPlayer final : public engine::EffectsPlayer {
  public:
+  static constexpr std::size_t kKeptRecords = 1024;
+
   struct Loop {
     int id = 0;
     std::string clip;
@@ -24,9 +29,9 @@ class RecordingEffectsPlayer final : public engine::EffectsPlayer {
   void SetVolume(float volume) override { volume_ = volume; }
   void SetMuted(bool muted) override { muted_ = muted; }
 
-  // Every one-shot in call order, also those since silenced by StopAll.
+  // The one-shots kept, in call order, also those since silenced by StopAll.
   const std::vector<std::string>& oneShots() const { return oneShots_; }
-  // Every loop ever started, in start order.
+  // The loops kept (every one still playing), in start order.
   const std::vector<Loop>& loops() const { return loops_; }
   // The clips of the loops still playing, in start order.
   std::vector<std::string> PlayingLoops() const;

@@ -1,12 +1,14 @@
 #include "platform/headless/RecordingMusicPlayer.h"
 
+#include "platform/headless/BoundedRecord.h"
+
 namespace tritile::platform {
 
 void RecordingMusicPlayer::Play(std::string_view clipPath, bool loop) {
   clip_ = clipPath;
   looping_ = loop;
   state_ = State::Playing;
-  starts_.push_back(clip_);
+  AppendBounded(starts_, clip_, kKeptStarts);
 }
 
 void RecordingMusicPlayer::Stop() {
@@ -19,7 +21,7 @@ void RecordingMusicPlayer::Pause() {
 
 void RecordingMusicPlayer::Resume() {
   if (state_ == State::Playing || clip_.empty()) return;
-  if (state_ == State::Stopped) starts_.push_back(clip_);
+  if (state_ == State::Stopped) AppendBounded(starts_, clip_, kKeptStarts);
   state_ = State::Playing;
 }
 

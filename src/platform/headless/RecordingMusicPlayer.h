@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace tritile::platform {
 // track, playing, paused or stopped) and remembers every start.
 class RecordingMusicPlayer final : public engine::MusicPlayer {
  public:
+  static constexpr std::size_t kKeptStarts = 256;
+
   enum class State { Stopped, Playing, Paused };
 
   void Play(std::string_view clipPath, bool loop) override;
@@ -26,8 +29,9 @@ class RecordingMusicPlayer final : public engine::MusicPlayer {
   bool looping() const { return looping_; }
   float volume() const { return volume_; }
   bool muted() const { return muted_; }
-  // Every start of a track from its beginning, in order: each Play, and a
-  // Resume of a stopped track. A paused track that continues adds nothing.
+  // The latest starts of a track from its beginning (at least kKeptStarts),
+  // in order: each Play, and a Resume of a stopped track. A paused track
+  // that continues adds nothing.
   const std::vector<std::string>& starts() const { return starts_; }
   void ClearRecord() { starts_.clear(); }
 

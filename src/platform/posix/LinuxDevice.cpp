@@ -56,7 +56,21 @@ LinuxDevice::LinuxDevice()
 }
 
 bool LinuxDevice::IsInternetReachable() const {
-  return HasDefaultRoute(ReadFile("/proc/net/route"), ReadFile("/proc/net/ipv6_route"));
+  if (forcedOffline_) return false;
+  return HasDefaultRoute(ReadFile("/proc/net/route"), ReadFile("/proc/net/ipv6_route"),
+                         [](const std::string& link) {
+                           // Names come from the kernel's own table; one with a
+                           // slash could not name a link.
+                           if (link.find('/') != std::string::npos) return false;
+                           return LinkStateIsUp(
+                               ReadFile(("/sys/class/net/" + link + "/operstate").c_str()));
+                         });
+}
+
+bool LinuxDevice::LinkStateIsUp(std::string_view operstate) {
+  const std::size_t end = operstate.find_last_not_of(" \t\r\n");
+  const std::string_view state = end == std::string_view::npos ? "" : operstate.substr(0, end + 1);
+  return state.empty() || state == "up" || state == "unknown";
 }
 
 std::string LinuxDevice::ModelFromProductName(std::string_view productName) {
@@ -66,21 +80,23 @@ std::string LinuxDevice::ModelFromProductName(std::string_view productName) {
   return std::string(productName.substr(first, last - first + 1));
 }
 
-bool LinuxDevice::HasDefaultRoute(std::string_view ipv4Routes, std::string_view ipv6Routes) {
+bool LinuxDevice::HasDefaultRoute(std::string_view ipv4Routes, std::string_view ipv6Routes,
+                                  const std::function<bool(const std::string&)>& linkUp) {
+  auto up = [&](const std::string& link) { return !linkUp || linkUp(link); };
   // IPv4 rows: Iface Destination Gateway Flags ...; the first is a heading.
-  const bool ipv4 = AnyRow(ipv4Routes, [](const std::vector<std::string>& f) {
+  const bool ipv4 = AnyRow(ipv4Routes, [&](const std::vector<std::string>& f) {
     if (f.size() < 4 || f[0] == "Iface" || f[0] == "lo") return false;
     const unsigned long flags = Hex(f[3]);
-    return f[1] == "00000000" && (flags & kRouteUp) && !(flags & kRouteReject);
+    return f[1] == "00000000" && (flags & kRouteUp) && !(flags & kRouteReject) && up(f[0]);
   });
   if (ipv4) return true;
   // IPv6 rows: destination, prefix length, source, prefix length, next hop,
   // metric, references, use, flags, interface.
-  return AnyRow(ipv6Routes, [](const std::vector<std::string>& f) {
+  return AnyRow(ipv6Routes, [&](const std::vector<std::string>& f) {
     if (f.size() < 10 || f[9] == "lo") return false;
     const unsigned long flags = Hex(f[8]);
     return f[1] == "00" && f[0] == std::string(32, '0') && (flags & kRouteUp) &&
-           !(flags & kRouteReject);
+           !(flags & kRouteReject) && up(f[9]);
   });
 }
 

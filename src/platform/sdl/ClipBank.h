@@ -20,7 +20,8 @@ namespace tritile::platform {
 // on a worker thread of their own: asking for a clip that is not ready yet
 // queues it and answers null, and a later frame finds it. Short effects
 // can be rendered on the spot instead. Chunks are made and freed on the
-// thread that owns the bank; the worker only fills sample buffers.
+// thread that owns the bank; the worker only fills sample buffers. A song
+// holds several megabytes, so the one the music leaves is let go.
 class ClipBank {
  public:
   // The format the device was opened with (Mix_QuerySpec).
@@ -38,16 +39,30 @@ class ClipBank {
   bool Missing(std::string_view path);
   // Queues clips for the worker (the effects, right after start-up).
   void Prefetch(const std::vector<std::string_view>& paths);
+  // Holds the worker between clips (queued clips wait) until resumed: a
+  // song takes the CPU that the window's first frame needs.
+  void PauseRendering();
+  void ResumeRendering();
+  // Frees a clip that no channel plays any more, or drops it from the
+  // queue; asked for again, it renders anew.
+  void Release(std::string_view path);
 
  private:
+  // Samples in the device's format, in the synthesiser's own buffer when
+  // that format is its own (no copy of a song is ever made).
+  struct Samples {
+    std::vector<std::int16_t> storage;
+    std::size_t bytes = 0;
+  };
   struct Slot {
     bool queued = false;
     bool done = false;
-    std::optional<std::vector<Uint8>> bytes;  // empty: no recipe
+    bool released = false;  // let go while it rendered: dropped when done
+    std::optional<Samples> samples;  // empty: no recipe
     Mix_Chunk* chunk = nullptr;
   };
 
-  std::optional<std::vector<Uint8>> Render(const std::string& path) const;
+  std::optional<Samples> Render(const std::string& path) const;
   Mix_Chunk* ChunkOf(Slot& slot);
   void Work();
 
@@ -60,6 +75,7 @@ class ClipBank {
   std::deque<std::string> queue_;
   std::map<std::string, Slot, std::less<>> slots_;
   bool stopping_ = false;
+  bool paused_ = false;
   std::thread worker_;
 };
 

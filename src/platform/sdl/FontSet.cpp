@@ -94,7 +94,7 @@ void FontSet::BuildChains() {
 }
 
 const std::vector<int>& FontSet::Chain(std::string_view role) const {
-  if (role == "title") return titleChain_;
+  if (role == "title" || role == kOutlinedRole) return titleChain_;
   if (role == "JapaneseFont") return japaneseChain_;
   if (role == "KoreanFont") return koreanChain_;
   return defaultChain_;

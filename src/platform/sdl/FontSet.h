@@ -42,8 +42,12 @@ class FontSet {
   int faceCount() const { return static_cast<int>(faces_.size()); }
   const Face& face(int index) const { return faces_[static_cast<std::size_t>(index)]; }
   // The faces to try for a role, in order ("default", "title",
-  // "JapaneseFont", "KoreanFont"; an unknown role reads as "default").
+  // "JapaneseFont", "KoreanFont", "outlined" as "title"; an unknown role
+  // reads as "default").
   const std::vector<int>& Chain(std::string_view role) const;
+  // Bold glyphs drawn over a dark outline: a big number that must read on
+  // any background.
+  static constexpr std::string_view kOutlinedRole = "outlined";
   // The emoji face first, then the default chain: for tile pictures.
   const std::vector<int>& EmojiFirstChain() const { return emojiFirst_; }
 

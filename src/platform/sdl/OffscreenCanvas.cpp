@@ -1,6 +1,6 @@
 #include "platform/sdl/OffscreenCanvas.h"
 
-#include <SDL_image.h>
+#include "platform/sdl/PngFile.h"
 
 namespace tritile::platform {
 
@@ -43,8 +43,7 @@ bool OffscreenCanvas::SavePng(const std::string& path, std::string& error) const
     error = SDL_GetError();
     return false;
   }
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) error = IMG_GetError();
+  bool ok = PngFile::Save(s, path, error);
   SDL_FreeSurface(s);
   return ok;
 }

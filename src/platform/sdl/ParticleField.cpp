@@ -20,8 +20,10 @@ struct Look {
   float speed;
 };
 
-// Confetti falls in many colours; everything else sparkles in gold.
+// Confetti falls in many colours; a burning fuse spits short orange
+// sparks that stay by its end; everything else sparkles in gold.
 Look LookOf(const std::string& effect, float pick) {
+  if (effect == "bombFuse") return {{1.0f, 0.75f - 0.3f * pick, 0.25f, 1.0f}, 60.0f, 36.0f};
   if (effect.find("confetti") != std::string::npos) {
     static const engine::Color kColors[] = {{1.0f, 0.36f, 0.42f, 1}, {0.35f, 0.78f, 1.0f, 1}, {1.0f, 0.86f, 0.3f, 1},
                                     {0.5f, 0.9f, 0.45f, 1}};

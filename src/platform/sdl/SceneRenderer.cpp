@@ -260,6 +260,10 @@ void SceneRenderer::DrawText(const engine::Text& text, const engine::Affine2& to
   engine::Affine2 blockToLocal{k / scale.x, 0.0f, 0.0f, -k / scale.y, -size.x * 0.5f, size.y * 0.5f};
   engine::Affine2 blockToPixel = toPixel * blockToLocal;
 
+  // The outline is the glyphs themselves in the outline colour, drawn
+  // around the spot in eight directions before the glyphs.
+  const bool outlined = text.fontRole() == FontSet::kOutlinedRole;
+  const float ring = std::max(2.0f, static_cast<float>(block.pixelSize) * kOutlineShare);
   for (std::size_t i = 0; i < block.lines.size(); ++i) {
     const TextLine& line = block.lines[i];
     float left = column == 0 ? 0.0f : column == 1 ? (boxW - line.width) * 0.5f : boxW - line.width;
@@ -279,6 +283,16 @@ void SceneRenderer::DrawText(const engine::Text& text, const engine::Affine2& to
       // blockToPixel expects y down; the rect above is in y-up form, so
       // flip it back through a local matrix.
       engine::Affine2 flip{1, 0, 0, -1, 0, 0};
+      if (outlined && !emoji) {
+        const SDL_Color dark = GeometryPainter::ToSdl(kOutlineColor, alpha);
+        for (int d = 0; d < 8; ++d) {
+          const float angle = static_cast<float>(d) * std::numbers::pi_v<float> / 4.0f;
+          engine::Rect around = rect;
+          around.center.x += ring * std::cos(angle);
+          around.center.y += ring * std::sin(angle);
+          painter_.Quad(blockToPixel * flip, entry.texture, around, {0, 0, 1, 1}, dark);
+        }
+      }
       painter_.Quad(blockToPixel * flip, entry.texture, rect, {0, 0, 1, 1}, color);
     }
   }

@@ -62,6 +62,10 @@ class SceneRenderer {
 
   static constexpr SDL_Color kBarColor = {0, 0, 0, 255};
   static constexpr SDL_Color kCanvasColor = {28, 32, 48, 255};
+  // Text of the outlined role: the ring's width against the glyph size,
+  // and its colour (a deep brown that reads on light and dark alike).
+  static constexpr float kOutlineShare = 0.07f;
+  static constexpr engine::Color kOutlineColor{0.24f, 0.12f, 0.05f, 1.0f};
 
  private:
   // The pixel size an image was last drawn at, to tell one at rest from

@@ -17,6 +17,11 @@ void SdlMusicPlayer::StartFromBeginning() {
 }
 
 void SdlMusicPlayer::Play(std::string_view clipPath, bool loop) {
+  if (!clip_.empty() && clip_ != clipPath) {
+    // The scene's new song takes over: the last one's samples go.
+    Mix_HaltChannel(SdlAudio::kMusicChannel);
+    audio_.clips().Release(clip_);
+  }
   clip_ = clipPath;
   loop_ = loop;
   state_ = State::Playing;

@@ -10,7 +10,7 @@ namespace tritile::platform {
 // The music voice on the mixer's reserved channel. A song is rendered the
 // first time it is asked for, which takes a moment: until it is ready the
 // player counts as playing it and Pump() starts it, so the game never sees
-// a track "end" before it began.
+// a track "end" before it began. Only the current song is kept rendered.
 class SdlMusicPlayer final : public engine::MusicPlayer {
  public:
   explicit SdlMusicPlayer(SdlAudio& audio) : audio_(audio) {}

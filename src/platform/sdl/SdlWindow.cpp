@@ -4,7 +4,10 @@
 
 namespace tritile::platform {
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const char* title, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(const char* title, RendererKind kind, std::string& error) {
+  // Left to itself SDL hands the software renderer's pixels to the screen
+  // through an OpenGL texture, which loads the GL stack all the same.
+  if (kind == RendererKind::software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // As tall as the screen allows, at the canvas's shape.
   int height = 960;
   SDL_Rect usable;
@@ -18,7 +21,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const char* title, std::string& error
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window, 270, 480);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_Renderer* renderer = nullptr;
+  if (kind == RendererKind::accelerated) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     error = SDL_GetError();
@@ -26,6 +32,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const char* title, std::string& error
     return nullptr;
   }
   return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+}
+
+bool SdlWindow::vsync() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+std::string SdlWindow::rendererName() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
 }
 
 SdlWindow::~SdlWindow() {

@@ -7,24 +7,30 @@
 
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/PointerEvents.h"
+#include "platform/sdl/RendererKind.h"
 
 namespace tritile::platform {
 
 // The game's window: portrait, resizable, drawn at the screen's real pixel
-// density, presented in step with the display. The 1080 x 1920 canvas is
+// density, presented in step with the display where the renderer can. The 1080 x 1920 canvas is
 // scaled to fit it with bars on the sides that are too long; the size is
 // the one the renderer reports at the time of asking, never the size last
 // asked for.
 class SdlWindow {
  public:
-  // Null with the reason in `error` when no window can be made.
-  static std::unique_ptr<SdlWindow> Open(const char* title, std::string& error);
+  // Null with the reason in `error` when no window can be made. An
+  // accelerated renderer that cannot be made falls back to software.
+  static std::unique_ptr<SdlWindow> Open(const char* title, RendererKind kind, std::string& error);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Window* window() const { return window_; }
+  // SDL's name of the renderer in use ("software", "opengl", ...).
+  std::string rendererName() const;
+  // Whether Present waits for the display; without it the caller paces.
+  bool vsync() const;
   // The canvas in the drawable's pixels, as of now (the window may resize).
   Letterbox letterbox() const;
   PointerEvents::Geometry geometry() const;

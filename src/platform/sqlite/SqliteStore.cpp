@@ -52,11 +52,21 @@ std::int64_t QueryInt(sqlite3* db, const char* fixedSql) {
   return statement.Step() ? statement.ColumnInt(0) : 0;
 }
 
+// The full check: the quick one misses rows out of key order, and a store
+// that writes into such a file keeps it damaged. Rows that only break the
+// table's own rules (written by a program that switched its checks off) do
+// not make the file unreadable: they are the unreadable rows the opening
+// sets aside, so the rest of the progress stays.
 void CheckIntegrity(sqlite3* db) {
-  SqliteStatement check(db, "PRAGMA quick_check");
-  if (!check.Step()) throw ForeignSaveFile("the integrity check gave no answer");
-  const std::string verdict = check.ColumnText(0);
-  if (verdict != "ok") throw ForeignSaveFile("the integrity check failed: " + verdict);
+  SqliteStatement check(db, "PRAGMA integrity_check");
+  bool answered = false;
+  while (check.Step()) {
+    answered = true;
+    const std::string verdict = check.ColumnText(0);
+    if (verdict == "ok" || verdict.starts_with("CHECK constraint failed in entries")) continue;
+    throw ForeignSaveFile("the integrity check failed: " + verdict);
+  }
+  if (!answered) throw ForeignSaveFile("the integrity check gave no answer");
 }
 
 // Creates the schema in an empty file; a file that already holds something
@@ -82,11 +92,11 @@ void PrepareSchema(SqliteConnection& connection) {
   connection.Execute("PRAGMA journal_mode = WAL");
 }
 
-// A row the game can read: a text name and a value of its kind that fits
-// the kind (an integer must fit 32 bits). Other programs may write anything.
+// A row the game can read: a text name and a value of its kind. SQLite's
+// integers are 64-bit, as are the store's. Other programs may write anything.
 constexpr const char* kReadableRow =
-    "typeof(name) = 'text' AND ((kind = 0 AND typeof(value) = 'integer'"
-    " AND value BETWEEN -2147483648 AND 2147483647) OR (kind = 1 AND typeof(value) = 'text'))";
+    "typeof(name) = 'text' AND ((kind = 0 AND typeof(value) = 'integer')"
+    " OR (kind = 1 AND typeof(value) = 'text'))";
 
 std::map<std::string, engine::StoredValue, std::less<>> LoadEntries(sqlite3* db) {
   std::map<std::string, engine::StoredValue, std::less<>> entries;
@@ -95,7 +105,7 @@ std::map<std::string, engine::StoredValue, std::less<>> LoadEntries(sqlite3* db)
   while (select.Step()) {
     std::string name = select.ColumnText(0);
     if (select.ColumnInt(1) == kIntKind) {
-      entries.emplace(std::move(name), static_cast<std::int32_t>(select.ColumnInt(2)));
+      entries.emplace(std::move(name), select.ColumnInt(2));
     } else {
       entries.emplace(std::move(name), select.ColumnText(2));
     }
@@ -252,10 +262,10 @@ SqliteStore::OpenResult SqliteStore::OpenInDirectory(const std::filesystem::path
   return Open(directory / kFileName);
 }
 
-std::optional<std::int32_t> SqliteStore::FindInt(std::string_view key) const {
+std::optional<std::int64_t> SqliteStore::FindInt(std::string_view key) const {
   const auto found = entries.find(key);
   if (found == entries.end()) return std::nullopt;
-  if (const auto* value = std::get_if<std::int32_t>(&found->second)) return *value;
+  if (const auto* value = std::get_if<std::int64_t>(&found->second)) return *value;
   return std::nullopt;
 }
 
@@ -271,7 +281,7 @@ void SqliteStore::Write(std::string_view key, engine::StoredValue value) {
   entries.insert_or_assign(std::string(key), std::move(value));
 }
 
-void SqliteStore::SetInt(std::string_view key, std::int32_t value) {
+void SqliteStore::SetInt(std::string_view key, std::int64_t value) {
   Write(key, value);
 }
 
@@ -312,7 +322,7 @@ void SqliteStore::Commit() {
     }
     for (const auto& [key, value] : pending) {
       upsert.BindText(1, key);
-      if (const auto* number = std::get_if<std::int32_t>(&value)) {
+      if (const auto* number = std::get_if<std::int64_t>(&value)) {
         upsert.BindInt(2, kIntKind);
         upsert.BindInt(3, *number);
       } else {

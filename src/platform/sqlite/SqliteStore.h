@@ -46,9 +46,9 @@ class SqliteStore final : public engine::KeyValueStore {
   SqliteStore& operator=(const SqliteStore&) = delete;
   ~SqliteStore() override;
 
-  std::optional<std::int32_t> FindInt(std::string_view key) const override;
+  std::optional<std::int64_t> FindInt(std::string_view key) const override;
   std::optional<std::string> FindString(std::string_view key) const override;
-  void SetInt(std::string_view key, std::int32_t value) override;
+  void SetInt(std::string_view key, std::int64_t value) override;
   // A text longer than kLongestText is kept for this session only.
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override;

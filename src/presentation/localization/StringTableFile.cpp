@@ -6,6 +6,7 @@
 #include <istream>
 #include <optional>
 
+#include "foundation/DataFileProblem.h"
 #include "presentation/localization/Utf8Text.h"
 
 namespace tritile {
@@ -69,12 +70,11 @@ std::string StringTableFile::RelativePath(std::string_view tableName) {
 void StringTableFile::ReadFile(const std::filesystem::path& contentRoot, std::string_view tableName,
                                LanguageTable& table, std::vector<StringTableIssue>& issues) {
   const std::string file = RelativePath(tableName);
-  std::ifstream in(contentRoot / file, std::ios::binary);
-  if (!in) {
-    issues.push_back({file, 0, "cannot open " + (contentRoot / file).string() +
-                                   "; the whole table is shown in English"});
+  if (auto problem = DataFileProblem(contentRoot / file)) {
+    issues.push_back({file, 0, *problem + "; the whole table is shown in English"});
     return;
   }
+  std::ifstream in(contentRoot / file, std::ios::binary);
   Read(in, file, tableName, table, issues);
 }
 

@@ -103,6 +103,39 @@ TEST_F(ModalTest, OnlyTheTopmostModalUnderThePressTakesIt) {
   EXPECT_THAT(journal, ElementsAre("FirstButton"));
 }
 
+TEST_F(ModalTest, TheModalFlagFollowsEveryModalAnObjectHoldsUntilTheLastLeaves) {
+  GameObject& popup = Widget("Popup", canvas, {}, {400, 400}, false);
+  Widget("Board", canvas, {}, {1000, 1000}, false);
+  auto popupOnTop = [&] { return DrawOrder().back() == "Popup"; };
+  EXPECT_FALSE(popup.isModal());
+
+  Modal& first = popup.AddComponent<Modal>();
+  Modal& second = popup.AddComponent<Modal>();
+  EXPECT_TRUE(popup.isModal());
+  EXPECT_TRUE(popupOnTop());
+  first.SetEnabled(false);
+  EXPECT_TRUE(popup.isModal()) << "the second one still holds it";
+  second.SetEnabled(false);
+  EXPECT_FALSE(popup.isModal());
+  EXPECT_FALSE(popupOnTop());
+  popup.AddComponent<Image>("ui/panel");
+  EXPECT_FALSE(popup.isModal()) << "another component joining changes nothing";
+  first.SetEnabled(true);
+  EXPECT_TRUE(popupOnTop());
+
+  // A modal component destroyed holds its object until it is freed.
+  world.Destroy(&first);
+  EXPECT_TRUE(popup.isModal());
+  world.Step(0.01f);
+  EXPECT_FALSE(popup.isModal());
+  EXPECT_FALSE(popupOnTop());
+  second.SetEnabled(true);
+  EXPECT_TRUE(popupOnTop());
+  // An inactive object keeps its flag: only its drawing stops.
+  popup.SetActive(false);
+  EXPECT_TRUE(popup.isModal());
+}
+
 TEST_F(ModalTest, PlayIsPausedWhileAPausingModalIsOpen) {
   GameObject& settings = Popup("Settings", true);
   GameObject& shop = Popup("Shop", true);

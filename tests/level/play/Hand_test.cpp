@@ -11,6 +11,7 @@
 #include "level/Hand.h"
 #include "levelend/GameEndAnim.h"
 #include "level/TileClick.h"
+#include "level/TileFactory.h"
 #include "support/LevelScene.h"
 
 namespace tritile::testing {
@@ -187,7 +188,9 @@ TEST_F(SlotBar, GroupsInQuickSuccessionCountUpTheComboToTenAndTheDisplayEndReset
 
 TEST_F(SlotBar, ThreeCoinTilesInSlotsFourToSixSendTheirCoinsFromThere) {
   Start(24, 8);
-  for (TileClick* tile : play.Tiles()) tile->CoinMarker()->SetActive(tile->gameObject().tag() == Tag(0));
+  for (TileClick* tile : play.Tiles()) {
+    if (tile->gameObject().tag() == Tag(0)) TileFactory::EnsureCoinPart(*tile)->SetActive(true);
+  }
   std::vector<std::vector<int>> sent;
   play.hand().onCoinsCollected = [&](const std::vector<int>& slots) { sent.push_back(slots); };
   for (int k = 1; k <= 4; ++k) play.PickTag(Tag(k));

@@ -21,7 +21,7 @@ namespace {
 
 std::vector<std::string> PoolNames(const LevelGenerator& generator) {
   std::vector<std::string> names;
-  for (const auto& prefab : generator.allPrefabs) names.push_back(prefab.name);
+  for (const auto* prefab : generator.allPrefabs) names.push_back(prefab->name);
   return names;
 }
 

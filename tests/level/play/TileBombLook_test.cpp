@@ -33,7 +33,7 @@ TEST(TileBombLook, TheBombKeepsToACornerAndItsCountdownReadsDarkOnAPlate) {
   engine::World world{services.services()};
   engine::GameObject& tile = world.Instantiate(TileFactory::Tile("apple", "fruit/apple"), nullptr);
   TileClick& click = *tile.GetComponent<TileClick>();
-  TileBomb& bomb = *click.tileBomb;
+  TileBomb& bomb = *TileFactory::EnsureBombPart(click);
   const engine::Rect face = click.Face()->WorldRect();
   const engine::Rect picture = click.picture->gameObject().WorldRect();
 

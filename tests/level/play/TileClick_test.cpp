@@ -10,6 +10,7 @@
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/TileClick.h"
+#include "level/TileFactory.h"
 #include "support/LevelScene.h"
 
 namespace tritile::testing {
@@ -82,6 +83,24 @@ TEST_F(Covering, ATileUnderTwoHigherTilesStaysGreyUntilBothHaveLeft) {
   EXPECT_TRUE(WhollyTinted(*covered, covered->enableColor));
   play.Press(*covered);
   EXPECT_NE(covered->currentState, TileState::origin) << "now it can be picked";
+}
+
+// Markers given to a grey tile after it was built are grey like the rest of
+// it, and brighten with it when it comes free.
+TEST_F(Covering, MarkersGivenToACoveredTileLateAreGreyAndBrightenWithIt) {
+  ASSERT_TRUE(covered->isDisabled);
+  ASSERT_NE(TileFactory::EnsureBombPart(*covered), nullptr);
+  ASSERT_NE(TileFactory::EnsureCoinPart(*covered), nullptr);
+  covered->CoinMarker()->SetActive(true);
+  covered->BombMarker()->SetActive(true);
+  EXPECT_TRUE(WhollyTinted(*covered, covered->disableColor));
+
+  play.Press(*left);
+  play.Step(6);
+  play.Press(*right);
+  ASSERT_TRUE(play.StepUntil([&] { return !covered->isDisabled; }));
+  ASSERT_TRUE(play.StepUntil([&] { return !covered->IsFading(); }, TileClick::kFreeFadeSeconds * 2));
+  EXPECT_TRUE(WhollyTinted(*covered, covered->enableColor));
 }
 
 // A tile that comes free brightens from grey to white instead of snapping,

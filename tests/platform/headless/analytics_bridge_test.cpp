@@ -105,5 +105,15 @@ TEST(RecordingAnalyticsBridgeTest, KeepsCallsInOrderAndFailsOnRequest) {
   EXPECT_EQ(bridge.records().size(), 6u);
 }
 
+TEST(RecordingAnalyticsBridgeTest, KeepsTheLatestCallsOnlyInALongRun) {
+  RecordingAnalyticsBridge bridge;
+  const std::size_t total = 5 * RecordingAnalyticsBridge::kKeptRecords;
+  for (std::size_t i = 0; i < total; ++i) bridge.SendEvent("g_level_start", std::to_string(i));
+  EXPECT_LE(bridge.records().size(), 2 * RecordingAnalyticsBridge::kKeptRecords);
+  EXPECT_GE(bridge.records().size(), RecordingAnalyticsBridge::kKeptRecords);
+  EXPECT_EQ(bridge.records().back().jsonData, std::to_string(total - 1));
+  EXPECT_EQ(bridge.records().front().jsonData, std::to_string(total - bridge.records().size()));
+}
+
 }  // namespace
 }  // namespace tritile::platform

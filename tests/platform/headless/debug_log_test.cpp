@@ -33,20 +33,41 @@ TEST(FileDebugLogTest, TheLogFileIsClosedInProgramsTheGameStarts) {
   EXPECT_TRUE(fcntl(descriptor, F_GETFD) & FD_CLOEXEC);
 }
 
-TEST(MemoryDebugLogTest, TakeNewLinesReturnsOnlyWhatCameSinceTheLastTake) {
+TEST(MemoryDebugLogTest, TakeNewLinesReturnsOnlyWhatCameSinceTheLastTakeAndForgetsIt) {
   MemoryDebugLog log;
   EXPECT_TRUE(log.TakeNewLines().empty());
   log.WriteLine("[8.1] HideBanner()");
   log.WriteLine("two");
+  EXPECT_EQ(log.lines(), (Lines{"[8.1] HideBanner()", "two"}));
   EXPECT_EQ(log.TakeNewLines(), (Lines{"[8.1] HideBanner()", "two"}));
+  EXPECT_TRUE(log.lines().empty()) << "a line taken is forgotten";
   EXPECT_TRUE(log.TakeNewLines().empty());
   log.WriteLine("three");
   EXPECT_EQ(log.TakeNewLines(), (Lines{"three"}));
-  EXPECT_EQ(log.lines(), (Lines{"[8.1] HideBanner()", "two", "three"}));
+  EXPECT_EQ(log.written(), 3u);
 
   log.Clear();
   log.WriteLine("four");
   EXPECT_EQ(log.TakeNewLines(), (Lines{"four"}));
+}
+
+// Nobody reading it, the log keeps its latest lines only, and says how many
+// went (errors apart, so a test guard can still fail on them).
+TEST(MemoryDebugLogTest, UnreadLinesBeyondTheLimitAreDroppedOldestFirst) {
+  MemoryDebugLog log;
+  const std::size_t total = 5 * MemoryDebugLog::kKeptLines;
+  for (std::size_t i = 0; i < total; ++i) {
+    log.WriteLine(i == 1 ? "[Error] early" : "line " + std::to_string(i));
+    ASSERT_LE(log.lines().size(), 2 * MemoryDebugLog::kKeptLines);
+  }
+  EXPECT_GE(log.lines().size(), MemoryDebugLog::kKeptLines);
+  EXPECT_EQ(log.lines().back(), "line " + std::to_string(total - 1));
+  EXPECT_EQ(log.written(), total);
+  EXPECT_EQ(log.droppedSinceTaken(), total - log.lines().size());
+  EXPECT_EQ(log.droppedErrorLines(), 1u);
+  const Lines taken = log.TakeNewLines();
+  EXPECT_EQ(taken.front(), "line " + std::to_string(total - taken.size()));
+  EXPECT_EQ(log.droppedSinceTaken(), 0u);
 }
 
 TEST(FileDebugLogTest, AppendsLinesThatAreOnDiskAtOnce) {

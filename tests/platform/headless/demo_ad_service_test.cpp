@@ -115,6 +115,43 @@ TEST_F(DemoAdServiceTest, InterstitialCountsDownAndClosesWithoutReward) {
   EXPECT_EQ(listener.events, (std::vector<std::string>{"interstitial closed int"}));
 }
 
+// Having no screen, the demo tells the game what to draw, and the game's
+// finish and close buttons end the ad, paid or not.
+TEST_F(DemoAdServiceTest, TheGameDrawsItsAdsAndEndsThemPaidOrNot) {
+  EXPECT_EQ(ads.FullScreenAdToDraw(), std::nullopt);
+  LoadNow(engine::AdFormat::Rewarded, "rv");
+  listener.events.clear();
+  ASSERT_TRUE(ads.Show(engine::AdFormat::Rewarded, "rv"));
+  ads.Advance(5.0f);
+  const auto drawn = ads.FullScreenAdToDraw();
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->format, engine::AdFormat::Rewarded);
+  EXPECT_FLOAT_EQ(drawn->secondsLeft, 10.0f);
+  ads.FinishAd();
+  EXPECT_EQ(listener.events, (std::vector<std::string>{"reward rv 3 coins", "rewarded closed rv"}));
+
+  LoadNow(engine::AdFormat::Rewarded, "rv");
+  listener.events.clear();
+  ASSERT_TRUE(ads.Show(engine::AdFormat::Rewarded, "rv"));
+  ads.CloseFullScreenAd();
+  EXPECT_EQ(listener.events, (std::vector<std::string>{"rewarded closed rv"}));
+  EXPECT_EQ(ads.FullScreenAdToDraw(), std::nullopt);
+}
+
+// A network with no ad to give: every load fails, the banner never comes.
+TEST_F(DemoAdServiceTest, WithoutFillNothingLoadsEvenOnline) {
+  ads.SetFills(false);
+  LoadNow(engine::AdFormat::Interstitial, "int");
+  ads.ShowBanner("banner", engine::BannerSize::FullWidth);
+  ads.Advance(settings.loadSeconds);
+  EXPECT_EQ(listener.events, (std::vector<std::string>{"interstitial failed int"}));
+  EXPECT_EQ(ads.BannerToDraw(), std::nullopt);
+  ads.SetFills(true);
+  ads.ShowBanner("banner", engine::BannerSize::FullWidth);
+  ads.Advance(settings.loadSeconds);
+  EXPECT_EQ(ads.BannerToDraw(), engine::BannerSize::FullWidth);
+}
+
 TEST_F(DemoAdServiceTest, OnlyOneFullScreenAdAtATime) {
   LoadNow(engine::AdFormat::Rewarded, "rv");
   LoadNow(engine::AdFormat::Interstitial, "int");

@@ -43,6 +43,29 @@ TEST(RecordingEffectsPlayerTest, IdsStayUniqueAfterTheRecordIsCleared) {
   EXPECT_EQ(effects.PlayingLoops(), (Clips{"Sfx/rain"}));
 }
 
+// A long run keeps the latest records only, and never a loop still playing.
+TEST(RecordingEffectsPlayerTest, TheRecordStaysBoundedAndKeepsEveryLoopThatPlays) {
+  RecordingEffectsPlayer effects;
+  constexpr std::size_t kKept = RecordingEffectsPlayer::kKeptRecords;
+  const int rain = effects.StartLoop("Sfx/rain");
+  for (std::size_t i = 0; i < 5 * kKept; ++i) {
+    effects.PlayOneShot("Sfx/click_tile");
+    effects.StopLoop(effects.StartLoop("Sfx/bomb_ticking"));
+  }
+  effects.PlayOneShot("Sfx/last");
+  EXPECT_LE(effects.oneShots().size(), 2 * kKept);
+  EXPECT_EQ(effects.oneShots().back(), "Sfx/last");
+  EXPECT_LE(effects.loops().size(), 2 * kKept + 1);
+  EXPECT_EQ(effects.PlayingLoops(), (Clips{"Sfx/rain"}));
+  effects.StopLoop(rain);
+  EXPECT_TRUE(effects.PlayingLoops().empty());
+
+  RecordingMusicPlayer music;
+  for (std::size_t i = 0; i < 5 * RecordingMusicPlayer::kKeptStarts; ++i) music.Play("Music/" + std::to_string(i), true);
+  EXPECT_LE(music.starts().size(), 2 * RecordingMusicPlayer::kKeptStarts);
+  EXPECT_EQ(music.starts().back(), "Music/" + std::to_string(5 * RecordingMusicPlayer::kKeptStarts - 1));
+}
+
 TEST(RecordingEffectsPlayerTest, VolumeAndMuteChangeNothingThatPlays) {
   RecordingEffectsPlayer effects;
   effects.StartLoop("Sfx/rain");

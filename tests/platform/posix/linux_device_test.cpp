@@ -53,6 +53,26 @@ TEST(LinuxDeviceTest, ReachableOnlyWithADefaultRouteThatIsUp) {
   }
 }
 
+// A default route stays in the table when the cable is pulled or the
+// wireless drops: the link's own state decides then.
+TEST(LinuxDeviceTest, ADefaultRouteCountsOnlyOverALinkThatIsUp) {
+  const std::string ipv4 = std::string(kIpv4Heading) + kIpv4Default;
+  const auto linkDown = [](const std::string& link) { return link != "eth0"; };
+  EXPECT_FALSE(LinuxDevice::HasDefaultRoute(ipv4, "", linkDown));
+  EXPECT_FALSE(LinuxDevice::HasDefaultRoute("", kIpv6Default, linkDown));
+  EXPECT_TRUE(LinuxDevice::HasDefaultRoute(ipv4, "", [](const std::string&) { return true; }));
+  for (const char* up : {"up\n", "unknown\n", ""}) EXPECT_TRUE(LinuxDevice::LinkStateIsUp(up)) << up;
+  for (const char* down : {"down\n", "dormant\n", "lowerlayerdown\n"}) {
+    EXPECT_FALSE(LinuxDevice::LinkStateIsUp(down)) << down;
+  }
+}
+
+TEST(LinuxDeviceTest, OfflineByRequestWhateverTheTablesSay) {
+  LinuxDevice device;
+  device.ForceOffline();
+  EXPECT_FALSE(device.IsInternetReachable());
+}
+
 TEST(LinuxDeviceTest, AnswersAreNeverEmptyOnThisMachine) {
   const LinuxDevice device;
   EXPECT_FALSE(device.SystemLanguage().empty());

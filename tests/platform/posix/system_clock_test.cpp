@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -54,6 +56,23 @@ TEST(SystemClockTest, LocalTimeIsUtcShiftedByTheOffset) {
   EXPECT_GE(local - utc, 330 * 60);
   EXPECT_LE(local - utc, 330 * 60 + 2);
   EXPECT_GT(utc, 1600000000);  // the clock counts from 1970, not from boot
+}
+
+// A machine clock far outside 1970..9999 (or a zone reading that makes no
+// sense) reads as the nearest end, so whole seconds and local seconds of
+// any reading stay inside 64 bits.
+TEST(SystemClockTest, ReadingsOutsideTheCalendarSaturate) {
+  struct Case {
+    double reading, utc;
+  };
+  for (const Case c : {Case{-1.0, 0.0}, Case{1e300, SystemClock::kLatestUtc},
+                       Case{-1e300, 0.0}, Case{std::nan(""), 0.0},
+                       Case{4102444800.5, 4102444800.5}}) {
+    EXPECT_EQ(SystemClock::BoundedUtc(c.reading), c.utc) << c.reading;
+  }
+  EXPECT_EQ(SystemClock::BoundedOffset(330 * 60), 330);
+  EXPECT_EQ(SystemClock::BoundedOffset(std::numeric_limits<std::int64_t>::max()), 24 * 60);
+  EXPECT_EQ(SystemClock::BoundedOffset(std::numeric_limits<std::int64_t>::min()), -24 * 60);
 }
 
 }  // namespace

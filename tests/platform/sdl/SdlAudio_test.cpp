@@ -85,5 +85,54 @@ TEST_F(SdlAudioTest, ASongPlaysOnceRenderedAndCountsAsPlayingMeanwhile) {
   EXPECT_TRUE(music.IsPlaying());
 }
 
+// A song holds megabytes: when the music moves to another, the last one is
+// freed, and renders again if it comes back.
+TEST_F(SdlAudioTest, TheSongTheMusicLeavesIsFreedAndComesBackWhenAskedAgain) {
+  SdlMusicPlayer music(*audio);
+  auto waitUntilPlaying = [&] {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!Mix_Playing(SdlAudio::kMusicChannel) && std::chrono::steady_clock::now() < deadline) {
+      music.Pump();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return Mix_Playing(SdlAudio::kMusicChannel) != 0;
+  };
+  music.Play("Music/garden", true);
+  ASSERT_TRUE(waitUntilPlaying());
+  ASSERT_NE(audio->clips().Ready("Music/garden"), nullptr);
+
+  music.Play("Music/lanterns", true);
+  EXPECT_EQ(audio->clips().Ready("Music/garden"), nullptr) << "freed, and queued again by this ask";
+  ASSERT_TRUE(waitUntilPlaying());
+  EXPECT_EQ(music.CurrentClip(), "Music/lanterns");
+
+  music.Play("Music/garden", true);
+  EXPECT_TRUE(music.IsPlaying());
+  ASSERT_TRUE(waitUntilPlaying());
+  EXPECT_EQ(audio->clips().Ready("Music/lanterns"), nullptr);
+}
+
+TEST_F(SdlAudioTest, WhilePausedSongsWaitAndEffectsRenderOnTheSpot) {
+  audio->clips().PauseRendering();
+  EXPECT_EQ(audio->clips().Ready("Music/teatime"), nullptr) << "queued";
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(audio->clips().Ready("Music/teatime"), nullptr) << "still waiting";
+  EXPECT_NE(audio->clips().Now("Sfx/hint"), nullptr);
+  audio->clips().ResumeRendering();
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!audio->clips().Ready("Music/teatime") && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_NE(audio->clips().Ready("Music/teatime"), nullptr);
+}
+
+TEST_F(SdlAudioTest, AReleasedEffectRendersAgainOnTheSpot) {
+  ASSERT_NE(audio->clips().Now("Sfx/undo"), nullptr);
+  audio->clips().Release("Sfx/undo");
+  audio->clips().Release("Sfx/never asked for");  // nothing to free
+  EXPECT_FALSE(audio->clips().Missing("Sfx/undo"));
+  EXPECT_NE(audio->clips().Now("Sfx/undo"), nullptr);
+}
+
 }  // namespace
 }  // namespace tritile::platform

@@ -10,7 +10,8 @@
 namespace tritile::platform {
 namespace {
 
-class SdlWindowTest : public ::testing::Test {
+// Both renderers the window may draw with.
+class SdlWindowTest : public ::testing::TestWithParam<RendererKind> {
  protected:
   static void SetUpTestSuite() {
     std::string error;
@@ -26,7 +27,7 @@ class SdlWindowTest : public ::testing::Test {
     // which keeps what it allocates until the process ends.
     __lsan::ScopedDisabler systemLibrariesKeepTheirMemory;
 #endif
-    window = SdlWindow::Open("Tritile", error);
+    window = SdlWindow::Open("Tritile", GetParam(), error);
     ASSERT_NE(window, nullptr) << error;
     Pump();
   }
@@ -74,7 +75,7 @@ class SdlWindowTest : public ::testing::Test {
 // Without a window manager nobody answers a request for full screen: the
 // window itself takes the whole display and gives it back on the second
 // toggle.
-TEST_F(SdlWindowTest, FullScreenCoversTheDisplayAndTheSecondToggleRestoresTheWindow) {
+TEST_P(SdlWindowTest, FullScreenCoversTheDisplayAndTheSecondToggleRestoresTheWindow) {
   const SDL_Rect windowed = Placement();
   SDL_Rect display{};
   ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window->window()), &display), 0);
@@ -103,6 +104,10 @@ TEST_F(SdlWindowTest, FullScreenCoversTheDisplayAndTheSecondToggleRestoresTheWin
     ExpectDrawingFollowsTheOutput();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlWindowTest,
+                         ::testing::Values(RendererKind::software, RendererKind::accelerated),
+                         [](const auto& param) { return std::string(RendererKindName(param.param)); });
 
 }  // namespace
 }  // namespace tritile::platform

@@ -46,11 +46,38 @@ TEST(TritileProcessTest, WithoutADisplayItSaysHowToPlayInOneLine) {
 }
 
 TEST(TritileProcessTest, BadOptionsAreRefusedWithTheUsage) {
-  for (const char* args : {"--lang xx", "--level 0", "--after -1", "--level 3", "--bogus"}) {
+  for (const char* args : {"--lang xx", "--level 0", "--after -1", "--scene GameScene", "--renderer gpu", "--bogus"}) {
     Result r = RunCommand(std::string(TRITILE_GAME_EXE) + " " + args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_NE(r.output.find("Usage: tritile"), std::string::npos) << args;
   }
+}
+
+// A picture taken without the game's data would not be the game's: the
+// screenshot mode says what is missing on standard error and fails.
+TEST(TritileProcessTest, ScreenshotModeFailsClearlyWhenItsDataCannotLoad) {
+  const auto folder = std::filesystem::path(TRITILE_BINARY_DIR) / "tests" / "tritile_process_no_levels";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy(TRITILE_SOURCE_DIR "/data", folder, std::filesystem::copy_options::recursive);
+  std::filesystem::remove(folder / "levels.txt");
+  const auto file = std::filesystem::path(TRITILE_BINARY_DIR) / "tests" / "tritile_process_nodata.png";
+  const struct {
+    std::string dataDir;
+    std::string said;
+  } cases[] = {
+      {"/nonexistent/tritile-data", "the data folder /nonexistent/tritile-data does not exist"},
+      {folder.string(), (folder / "levels.txt").string() + ": missing"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(file);
+    Result r = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY TRITILE_DATA_DIR=" + c.dataDir + " " +
+                          TRITILE_GAME_EXE + " --screenshot " + file.string() + " --level 5 --after 0");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(file)) << c.dataDir;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -45,9 +45,14 @@ TEST_F(SaveSalvageTest, UnreadableRowsAloneAreDroppedAndTheFileAsFoundIsKeptAsid
   WriteProgress();
   {
     tests::RawDatabase raw(SaveFile());
-    // An integer too large for the game, and a name that is not a text.
-    ASSERT_EQ(raw.Execute("INSERT INTO entries VALUES ('Huge', 0, 9999999999)"), SQLITE_OK);
+    // Two names that are not texts. (An integer beyond 32 bits is no longer
+    // one of them: the store keeps 64 bits.)
+    ASSERT_EQ(raw.Execute("INSERT INTO entries VALUES (x'01', 0, 9999999999)"), SQLITE_OK);
     ASSERT_EQ(raw.Execute("INSERT INTO entries VALUES (x'00ff', 1, 'blob name')"), SQLITE_OK);
+    // A value of neither kind, from a program that switched the table's
+    // checks off: one more unreadable row, not a reason to drop the file.
+    ASSERT_EQ(raw.Execute("PRAGMA ignore_check_constraints = ON"), SQLITE_OK);
+    ASSERT_EQ(raw.Execute("INSERT INTO entries VALUES ('Mixed', 1, 1.5)"), SQLITE_OK);
   }
 
   auto opened = SqliteStore::Open(SaveFile());
@@ -56,16 +61,15 @@ TEST_F(SaveSalvageTest, UnreadableRowsAloneAreDroppedAndTheFileAsFoundIsKeptAsid
   EXPECT_EQ(opened.store->FindInt("HighestLevel"), 50);
   EXPECT_EQ(opened.store->FindInt("Coins"), 1234);
   EXPECT_EQ(opened.store->FindString("SFX"), "off");
-  EXPECT_FALSE(opened.store->HasKey("Huge"));
   EXPECT_EQ(opened.store->Entries().size(), 3u);
   const std::filesystem::path kept = TheOnlyCopyAside();
   ASSERT_TRUE(opened.message);
-  EXPECT_NE(opened.message->find("2 saved entries"), std::string::npos) << *opened.message;
+  EXPECT_NE(opened.message->find("3 saved entries"), std::string::npos) << *opened.message;
   EXPECT_NE(opened.message->find(kept.string()), std::string::npos) << *opened.message;
 
   opened.store->SetInt("Coins", 2000);
   opened.store.reset();
-  EXPECT_EQ(tests::RawDatabase(kept).QueryText("SELECT value FROM entries WHERE name = 'Huge'"),
+  EXPECT_EQ(tests::RawDatabase(kept).QueryText("SELECT value FROM entries WHERE name = x'01'"),
             "9999999999");
   auto reopened = SqliteStore::Open(SaveFile());
   EXPECT_FALSE(reopened.message) << "the bad rows are gone from the live file";

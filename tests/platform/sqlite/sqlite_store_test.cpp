@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,28 @@ TEST_F(SqliteStoreTest, AwkwardKeysAndTextsComeBackByteForByteAfterReopening) {
     EXPECT_EQ(store->FindInt("int:" + kAwkwardTexts[i].text), static_cast<std::int32_t>(i) - 3);
   }
   EXPECT_EQ(store->Entries().size(), 2 * kAwkwardTexts.size());
+}
+
+// Times past January 2038 go to the file and come back whole; a file
+// written when the store took 32-bit integers reads as it did.
+TEST_F(SqliteStoreTest, SixtyFourBitIntegersSurviveReopeningAndOldRowsReadUnchanged) {
+  {
+    auto store = OpenCleanly();
+    store->SetInt("userFirstOpenTimestamp", 4102444800);
+    store->SetInt("levelStartTime", std::numeric_limits<std::int64_t>::max());
+    store->Commit();
+  }
+  {
+    tests::RawDatabase raw(directory.path() / "save.db");
+    ASSERT_EQ(raw.Execute("INSERT INTO entries VALUES ('Coins', 0, -2147483648),"
+                          " ('HighestLevel', 0, 2147483647)"),
+              SQLITE_OK);
+  }
+  auto store = OpenCleanly();
+  EXPECT_EQ(store->FindInt("userFirstOpenTimestamp"), 4102444800);
+  EXPECT_EQ(store->FindInt("levelStartTime"), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(store->FindInt("Coins"), -2147483648);
+  EXPECT_EQ(store->FindInt("HighestLevel"), 2147483647);
 }
 
 TEST_F(SqliteStoreTest, KindReplacementAndDeleteAllSurviveReopeningInWriteOrder) {

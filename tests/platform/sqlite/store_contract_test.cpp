@@ -80,6 +80,18 @@ TYPED_TEST(StoreContractTest, EmptyTextAndIntegerLimitsAreValuesNotMissing) {
   EXPECT_EQ(store.FindInt("high"), std::numeric_limits<std::int32_t>::max());
 }
 
+TYPED_TEST(StoreContractTest, IntegersKeepAllSixtyFourBits) {
+  auto& store = *this->subject;
+  const std::int64_t values[] = {std::numeric_limits<std::int64_t>::min(), -2147483649,
+                                 2147483648, 4102444800,
+                                 std::numeric_limits<std::int64_t>::max()};
+  for (const std::int64_t value : values) {
+    store.SetInt("t" + std::to_string(value), value);
+    store.Commit();
+  }
+  for (const std::int64_t value : values) EXPECT_EQ(store.FindInt("t" + std::to_string(value)), value);
+}
+
 TYPED_TEST(StoreContractTest, DeleteAllRemovesEveryKeyAndTheStoreStaysUsable) {
   auto& store = *this->subject;
   store.SetInt("Level5Stars", 3);

@@ -172,7 +172,7 @@ TEST_F(LanguagesTest, MissingStringFilesAreLoggedAndShowEnglish) {
   EXPECT_EQ(languages->TranslateTips(TipsType::NoCoins), "Not enough coins.");
   int reported = 0;
   for (const std::string& line : services.log.lines()) {
-    reported += line.rfind("[Strings] strings/", 0) == 0 && line.find("cannot open") != std::string::npos;
+    reported += line.rfind("[Strings] strings/", 0) == 0 && line.find(".txt: missing; ") != std::string::npos;
   }
   EXPECT_EQ(reported, 19);
 }

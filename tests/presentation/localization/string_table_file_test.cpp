@@ -4,10 +4,13 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "support/TempFolder.h"
 
 namespace tritile {
 namespace {
@@ -145,14 +148,28 @@ TEST(StringTableFile, AWrongColumnCountIsReportedButTheColumnsThereAreRead) {
   EXPECT_EQ(result.table.Get(8, 1), "de 1");
 }
 
-TEST(StringTableFile, AMissingFileIsReportedAndLeavesTheTableInEnglish) {
-  LanguageTable table{english};
-  std::vector<StringTableIssue> issues;
-  StringTableFile::ReadFile("/nonexistent/content", "sample", table, issues);
-  ASSERT_EQ(issues.size(), 1u);
-  EXPECT_EQ(issues[0].Describe().rfind("strings/sample.txt: cannot open /nonexistent/content/strings/sample.txt", 0), 0u)
-      << issues[0].Describe();
-  EXPECT_EQ(table.Get(8, 0), "Start");
+// A file that is not there, a folder in its place or an empty file: said in
+// the same words as for every other data file, naming the file.
+TEST(StringTableFile, AFileThatCannotBeReadIsSaidSoAndLeavesTheTableInEnglish) {
+  const tests::TempFolder content;
+  std::filesystem::create_directories(content.path() / "strings" / "folder.txt");
+  std::ofstream(content.path() / "strings" / "empty.txt").close();
+  const struct {
+    const char* table;
+    const char* described;
+  } cases[] = {
+      {"sample", "strings/sample.txt: missing; the whole table is shown in English"},
+      {"folder", "strings/folder.txt: is a folder, not a file; the whole table is shown in English"},
+      {"empty", "strings/empty.txt: empty; the whole table is shown in English"},
+  };
+  for (const auto& c : cases) {
+    LanguageTable table{english};
+    std::vector<StringTableIssue> issues;
+    StringTableFile::ReadFile(content.path(), c.table, table, issues);
+    ASSERT_EQ(issues.size(), 1u) << c.table;
+    EXPECT_EQ(issues[0].Describe(), c.described);
+    EXPECT_EQ(table.Get(8, 0), "Start");
+  }
 }
 
 TEST(LanguageTable, RowsOutsideTheLanguagesReadInEnglishColumnsOutsideAsEmpty) {

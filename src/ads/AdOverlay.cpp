@@ -1,0 +1,63 @@
+#include "ads/AdOverlay.h"
+
+#include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ads/AdOverlaySystem.h"
+#include "engine/World.h"
+#include "engine/services/AdService.h"
+
+namespace tritile {
+
+void AdOverlay::Awake() {
+  if (ClaimInstance()) world().System<AdOverlaySystem>(engine::FramePhase::Services);
+}
+
+void AdOverlay::Start() {
+  CheckWired({{"card", bool(card)},
+              {"rewardedNote", bool(rewardedNote)},
+              {"interstitialNote", bool(interstitialNote)},
+              {"countdownText", bool(countdownText)},
+              {"bannerStrip", bool(bannerStrip)}});
+}
+
+void AdOverlay::Update(float /*dt*/) { Refresh(); }
+
+void AdOverlay::Refresh() {
+  const engine::AdService* ads = world().services().ads;
+  const auto ad = ads ? ads->FullScreenAdToDraw() : std::nullopt;
+  const bool banner = ads && ads->BannerToDraw().has_value();
+  if (card) card->SetActive(ad.has_value());
+  if (bannerStrip) bannerStrip->SetActive(banner);
+  if (ad) {
+    const bool rewarded = ad->format == engine::AdFormat::Rewarded;
+    if (rewardedNote) rewardedNote->SetActive(rewarded);
+    if (interstitialNote) interstitialNote->SetActive(!rewarded);
+    if (countdownText) {
+      countdownText->SetText(std::to_string(static_cast<int>(std::ceil(ad->secondsLeft))));
+    }
+  }
+  if (ad || banner) KeepAboveTheScene();
+}
+
+void AdOverlay::CloseButtonClicked() {
+  if (engine::AdService* ads = world().services().ads) ads->CloseFullScreenAd();
+}
+
+void AdOverlay::KeepAboveTheScene() {
+  // A scene load puts its roots after ours; modals are drawn in the order
+  // they are met, so ours must be met last.
+  engine::GameObject& root = gameObject();
+  const auto& roots = world().roots();
+  if (!roots.empty() && roots.back().get() != &root) root.SetAsLastSibling();
+}
+
+void AdOverlay::DescribeFields(nlohmann::ordered_json& fields) const {
+  fields["cardShown"] = card && card->activeSelf();
+  fields["bannerShown"] = bannerStrip && bannerStrip->activeSelf();
+  fields["countdown"] = countdownText ? countdownText->text() : std::string();
+}
+
+}  // namespace tritile

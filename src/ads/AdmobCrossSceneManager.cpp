@@ -1,0 +1,77 @@
+#include "ads/AdmobCrossSceneManager.h"
+
+#include <string>
+
+#include "ads/ZentuvaADs.h"
+#include "engine/World.h"
+#include "foundation/GlobalVariables.h"
+
+namespace tritile {
+
+bool AdmobCrossSceneManager::OwnsPurpose(RewardType type) {
+  return type == RewardType::rv_unlock_coin || type == RewardType::rv_challenge_treasure_box ||
+         type == RewardType::rv_challenge_free_play || type == RewardType::rv_dailyreward_giftbox;
+}
+
+void AdmobCrossSceneManager::Start() {
+  ZentuvaADs* ads = ZentuvaADs::Instance(world());
+  if (!ads) return;
+  const std::string& scene = world().activeSceneName();
+  if (scene == "GameScene" || scene == "ChallengeScene") {
+    ads->showBottomADBannar();
+  } else {
+    ads->HideBanner();
+  }
+}
+
+void AdmobCrossSceneManager::Update(float /*dt*/) {
+  ZentuvaADs* ads = ZentuvaADs::Instance(world());
+  if (!ads || !ads->rewardFlag || !OwnsPurpose(ads->rewardType)) return;
+  ads->rewardFlag = false;
+  switch (ads->rewardType) {
+    case RewardType::rv_unlock_coin:
+      EarnedUnlockCoinPopupReward(2);
+      break;
+    case RewardType::rv_challenge_treasure_box:
+      EarnedUnlockChallengeTreasureBoxReward(2);
+      break;
+    case RewardType::rv_challenge_free_play:
+      EarnedChallengeFreePlay();
+      break;
+    case RewardType::rv_dailyreward_giftbox:
+      EarnedDailyRewardGiftBoxReward(3);
+      break;
+    default:
+      break;
+  }
+}
+
+void AdmobCrossSceneManager::EarnedUnlockCoinPopupReward(int times) {
+  if (HasHook(bool(unlockCoinPopupReward), "EarnedUnlockCoinPopupReward")) unlockCoinPopupReward(times);
+}
+
+void AdmobCrossSceneManager::EarnedUnlockChallengeTreasureBoxReward(int times) {
+  if (HasHook(bool(challengeTreasureBoxReward), "EarnedUnlockChallengeTreasureBoxReward")) {
+    challengeTreasureBoxReward(times);
+  }
+}
+
+void AdmobCrossSceneManager::EarnedChallengeFreePlay() {
+  if (HasHook(bool(challengeFreePlayReward), "EarnedChallengeFreePlay")) challengeFreePlayReward();
+}
+
+void AdmobCrossSceneManager::EarnedDailyRewardGiftBoxReward(int times) {
+  if (HasHook(bool(dailyRewardGiftBoxReward), "EarnedDailyRewardGiftBoxReward")) {
+    dailyRewardGiftBoxReward(times);
+  }
+}
+
+bool AdmobCrossSceneManager::HasHook(bool hooked, const char* reward) const {
+  if (hooked) return true;
+  if (const GlobalVariables* globals = world().Get<GlobalVariables>()) {
+    globals->PrintZentuvaLog(std::string("[8.1] ") + reward + " - nothing in this scene grants it");
+  }
+  return false;
+}
+
+}  // namespace tritile
