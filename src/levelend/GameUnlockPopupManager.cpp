@@ -17,6 +17,7 @@
 #include "levelend/GameEndAnim.h"
 #include "levelend/GameEndLoseAnim.h"
 #include "levelend/GameWinRules.h"
+#include "levelend/RatingPopup.h"
 #include "levelend/UnlockSlotPopup.h"
 #include "presentation/audio/SoundKeys.h"
 #include "presentation/localization/Languages.h"
@@ -34,7 +35,8 @@ void GameUnlockPopupManager::Start() {
               {"gameWinRewardStarsSliderText", bool(gameWinRewardStarsSliderText)},
               {"gameEndAnimScript", bool(gameEndAnimScript)},
               {"gameEndLoseAnimScript", bool(gameEndLoseAnimScript)},
-              {"unlockSlotPopup", bool(unlockSlotPopup)}});
+              {"unlockSlotPopup", bool(unlockSlotPopup)},
+              {"ratingPopupScript", bool(ratingPopupScript)}});
   ManageUnlock8thSlotPopup();
 }
 
@@ -77,6 +79,7 @@ void GameUnlockPopupManager::ShowGameWinPopup() {
   }
   if (winContainer) winContainer->SetActive(true);
   SendGameWinLogs(coins);
+  if (ratingPopupScript && !ratingPopupScript->IsBlockRatingLocale()) ratingPopupScript->ShowAndroidRatingPopup();
 }
 
 void GameUnlockPopupManager::ShowLosePopup() {

@@ -13,6 +13,7 @@ namespace tritile {
 class GameEndAnim;
 class GameEndLoseAnim;
 class Languages;
+class RatingPopup;
 class Timer;
 class UnlockSlotPopup;
 
@@ -32,6 +33,7 @@ class GameUnlockPopupManager : public engine::Component {
   engine::Handle<engine::Text> winHeadline;
   engine::Handle<Languages> languagesScript;
   engine::Handle<UnlockSlotPopup> unlockSlotPopup;
+  engine::Handle<RatingPopup> ratingPopupScript;
 
   // Seconds after the scene's start at which the extra-slot offer shows.
   static constexpr float kUnlockSlotOfferDelay = 1.3f;

@@ -13,6 +13,7 @@
 #include "scenes/DebugPanelBuilder.h"
 #include "scenes/LevelEffectsBuilder.h"
 #include "scenes/LosePanelBuilder.h"
+#include "scenes/RatingPopupBuilder.h"
 #include "scenes/RunOptions.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SettingsPopupBuilder.h"
@@ -66,13 +67,15 @@ void BuildGameScene(engine::World& world) {
   const UnlockSlotPopups unlockSlot =
       BuildUnlockSlotPopups(kit, canvas, *slotBar.hand->tileSlots[UnlockSlotPopup::kExtraSlots - 1]);
   const SettingsPopup settings = BuildSettingsPopup(kit, canvas, managers);
+  // Asked after a win, over the win panel.
+  const RatingPopupParts rating = BuildRatingPopup(kit, canvas);
   if (debug) BuildDebugPanel(kit, canvas, game, board.layers);
   const TipBannerParts banner = BuildTipBanner(kit, canvas);
 
   // The wiring between them.
   Hand& hand = *slotBar.hand;
   SpecialButtons& boosters = *boosterRow.boosters;
-  top.settingsButton->AddListener([popup = settings.popup] { if (popup) popup->SetActive(true); });
+  top.settingsButton->AddListener([menu = settings.menu] { if (menu) menu->SettingsButtonClicked(); });
   top.shopButton->AddListener([handle = shop.shop] { if (handle) handle->OpenShop(); });
 
   for (std::size_t i = 0; i < board.layers.size(); ++i) generator.tilesContainers[i] = board.layers[i];
@@ -120,6 +123,8 @@ void BuildGameScene(engine::World& world) {
   win.treasure->speicalButtonsScript = boosters;
   lose.anim->gameManagerScript = game;
   win.popupManager->unlockSlotPopup = unlockSlot.popup;
+  win.popupManager->ratingPopupScript = rating.rating;
+  rating.rating->settingsMenuScript = settings.menu;
   unlockSlot.popup->handScript = hand;
   unlockSlot.popup->tipBannerScript = banner.tips;
   // Until the level's ad flows take them over, the chest's claim pays the

@@ -93,6 +93,9 @@ GameEndAnim& LevelScene::winAnim() const { return ComponentAt<GameEndAnim>(world
 
 bool LevelScene::UntilContinueShown(double maxSeconds) {
   return StepUntil([this] {
+    if (engine::GameObject* rating = world.Find("Canvas/RatingPopup"); rating && rating->activeSelf()) {
+      rating->SetActive(false);
+    }
     if (engine::GameObject* chest = world.Find("Canvas/TreasurePopup20Star"); chest && chest->activeSelf()) {
       auto* treasure = chest->GetComponent<TreasureBox20Star>();
       if (treasure && !treasure->claimed()) treasure->EarnedTreasureForGameWinReward(1);

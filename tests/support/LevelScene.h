@@ -63,7 +63,8 @@ class LevelScene {
   Timer& timer() const;
   GameEndAnim& winAnim() const;
   // Steps a won level's panel until its continue button may be pressed,
-  // claiming the 20-star treasure on the way; says whether it came.
+  // claiming the 20-star treasure and putting the rating popup away on the
+  // way; says whether it came.
   bool UntilContinueShown(double maxSeconds = 20);
   // The debug buttons, on the level controller's object (the scene shows
   // them only when the driver asks).
