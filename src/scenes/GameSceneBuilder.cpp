@@ -4,6 +4,7 @@
 #include "boosters/HandSpecialTiles.h"
 #include "engine/World.h"
 #include "level/GameManager.h"
+#include "levelend/AdmobManager.h"
 #include "level/LevelGenerator.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/localization/Languages.h"
@@ -127,9 +128,29 @@ void BuildGameScene(engine::World& world) {
   rating.rating->settingsMenuScript = settings.menu;
   unlockSlot.popup->handScript = hand;
   unlockSlot.popup->tipBannerScript = banner.tips;
-  // Until the level's ad flows take them over, the chest's claim pays the
-  // treasure as it is shown.
-  win.treasureClaimButton->AddListener([handle = win.treasure] { if (handle) handle->EarnedTreasureForGameWinReward(1); });
+  // The level's rewarded-ad flows and the buttons that ask for them.
+  auto& admob = managers.AddComponent<AdmobManager>();
+  admob.gameManagerScript = game;
+  admob.losePopupScript = lose.anim;
+  admob.winPopupScript = win.anim;
+  admob.gameWin20StarScript = win.treasure;
+  admob.speicalButtonsScript = boosters;
+  admob.shopScript = shop.shop;
+  admob.unlockSlotPopupScript = unlockSlot.popup;
+  admob.tipBannerScript = banner.tips;
+  admob.gameWinDoubleCoinButton = win.doubleCoinButton;
+  Handle<AdmobManager> ads(admob);
+  const auto bind = [ads](const Handle<engine::Button>& button, void (AdmobManager::*press)(engine::Button&)) {
+    button->AddListener([ads, button, press] {
+      if (ads && button) ((*ads).*press)(*button);
+    });
+  };
+  bind(lose.reviveByAdButton, &AdmobManager::ReviveByAdBtnClicked);
+  bind(lose.reviveByCoinButton, &AdmobManager::ReviveByCoinBtnClicked);
+  bind(win.treasureClaimX2Button, &AdmobManager::GameWin20StarRewardX2BtnClicked);
+  bind(win.treasureClaimButton, &AdmobManager::GameWin20StarRewardBtnClicked);
+  bind(unlockSlot.watchAdButton, &AdmobManager::UnlockSlotWatchAdButtonClicked);
+  win.doubleCoinButton->AddListener([ads] { if (ads) ads->GameWinDoubleCoinBtnClicked(); });
 }
 
 }  // namespace tritile
