@@ -24,9 +24,9 @@ constexpr Vec2 kRateAt{0, -125};
 constexpr Vec2 kPrivacyAt{0, -225};
 constexpr Vec2 kTermsAt{0, -325};
 constexpr Vec2 kFeedbackAt{0, -425};
-constexpr Vec2 kVersionAt{0, -515};
+constexpr Vec2 kVersionAt{0, -492};
 constexpr Vec2 kVersionSize{400, 50};
-constexpr float kVersionFont = 30;
+constexpr float kVersionFont = 28;
 constexpr Vec2 kCloseAt{320, 500};
 constexpr Vec2 kCloseSize{90, 90};
 
