@@ -17,7 +17,6 @@
 #include "level/Hand.h"
 #include "level/LevelAnalytics.h"
 #include "level/LevelDebugRun.h"
-#include "level/LevelEndPanels.h"
 #include "level/LevelSounds.h"
 #include "level/LevelTexts.h"
 #include "level/TileClick.h"
@@ -47,7 +46,8 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
   CheckWired({{"loseContainerText", bool(loseContainerText)},
-              {"gamePopupManagerScript", bool(gamePopupManagerScript)},
+              {"showGameWinPopup", bool(showGameWinPopup)},
+              {"showLosePopup", bool(showLosePopup)},
               {"bombExplodeAnim", bool(bombExplodeAnim)},
               {"catRunAnim", bool(catRunAnim)},
               {"catFrameCovers", !catFrameCovers.empty()},
@@ -115,7 +115,7 @@ void GameManager::ShowGameWinPopup(int currentLevel) {
   if (IsLastLevelOfBackgroundMilestone(world(), currentLevel)) {
     for (int n = 0; n < 10; ++n) save().SetString(keys::Curtain(n), "on");
   }
-  if (gamePopupManagerScript) gamePopupManagerScript->ShowGameWinPopup(currentLevel);
+  if (showGameWinPopup) showGameWinPopup();
 }
 
 void GameManager::GameLoseWithSlotFull() {
@@ -147,7 +147,7 @@ void GameManager::GameLose(const std::string& loseType) {
   SendLevelEnd(world(), s.GetInt(keys::CurrentLevel), loseType, levelTime, percent);
   if (loseContainerText) loseContainerText->SetText(LoseDescription(languagesScript.get(), percent, loseType));
   PlayLevelEndSound(world(), sounds::gameLose);
-  if (gamePopupManagerScript) gamePopupManagerScript->ShowLosePopup(loseType);
+  if (showLosePopup) showLosePopup();
 }
 
 void GameManager::Revive() {

@@ -13,7 +13,6 @@
 
 namespace tritile {
 
-class LevelEndPanels;
 class Languages;
 class SaveStore;
 class TileClick;
@@ -32,7 +31,10 @@ class GameManager : public engine::Component {
   std::string quitLevelType;
 
   engine::Handle<engine::Text> loseContainerText;
-  engine::Handle<LevelEndPanels> gamePopupManagerScript;
+  // The end panels: the win panel with its reward sequence, the lose panel
+  // with its revives. The level scene wires them in.
+  std::function<void()> showGameWinPopup;
+  std::function<void()> showLosePopup;
   engine::Handle<engine::GameObject> bombExplodeAnim;
   engine::Handle<engine::GameObject> catRunAnim;
   std::vector<engine::Handle<engine::GameObject>> catFrameCovers;

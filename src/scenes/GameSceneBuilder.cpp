@@ -4,6 +4,7 @@
 #include "boosters/HandSpecialTiles.h"
 #include "engine/World.h"
 #include "level/GameManager.h"
+#include "levelend/AdmobManager.h"
 #include "level/LevelGenerator.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/localization/Languages.h"
@@ -12,7 +13,8 @@
 #include "scenes/ComboBuilder.h"
 #include "scenes/DebugPanelBuilder.h"
 #include "scenes/LevelEffectsBuilder.h"
-#include "scenes/LevelEndPanelsBuilder.h"
+#include "scenes/LosePanelBuilder.h"
+#include "scenes/RatingPopupBuilder.h"
 #include "scenes/RunOptions.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SettingsPopupBuilder.h"
@@ -20,6 +22,8 @@
 #include "scenes/SlotBarBuilder.h"
 #include "scenes/TipBannerBuilder.h"
 #include "scenes/TopBarBuilder.h"
+#include "scenes/UnlockSlotPopupBuilder.h"
+#include "scenes/WinPanelBuilder.h"
 
 namespace tritile {
 
@@ -59,15 +63,20 @@ void BuildGameScene(engine::World& world) {
   const ShopPopups shop = BuildShopPopups(kit, canvas);
   // The popups are modal: they are drawn above the board and the bars and
   // take the presses while open, wherever they stand in this list.
-  const LevelEndPanelsParts end = BuildLevelEndPanels(kit, canvas);
+  const WinPanel win = BuildWinPanel(kit, canvas);
+  const LosePanel lose = BuildLosePanel(kit, canvas);
+  const UnlockSlotPopups unlockSlot =
+      BuildUnlockSlotPopups(kit, canvas, *slotBar.hand->tileSlots[UnlockSlotPopup::kExtraSlots - 1]);
   const SettingsPopup settings = BuildSettingsPopup(kit, canvas, managers);
+  // Asked after a win, over the win panel.
+  const RatingPopupParts rating = BuildRatingPopup(kit, canvas);
   if (debug) BuildDebugPanel(kit, canvas, game, board.layers);
   const TipBannerParts banner = BuildTipBanner(kit, canvas);
 
   // The wiring between them.
   Hand& hand = *slotBar.hand;
   SpecialButtons& boosters = *boosterRow.boosters;
-  top.settingsButton->AddListener([popup = settings.popup] { if (popup) popup->SetActive(true); });
+  top.settingsButton->AddListener([menu = settings.menu] { if (menu) menu->SettingsButtonClicked(); });
   top.shopButton->AddListener([handle = shop.shop] { if (handle) handle->OpenShop(); });
 
   for (std::size_t i = 0; i < board.layers.size(); ++i) generator.tilesContainers[i] = board.layers[i];
@@ -93,8 +102,9 @@ void BuildGameScene(engine::World& world) {
   generator.languageScript = languages;
   game.languagesScript = languages;
   game.handScript = hand;
-  game.gamePopupManagerScript = end.endPanels;
-  game.loseContainerText = end.loseDescription;
+  game.showGameWinPopup = [handle = win.popupManager] { if (handle) handle->ShowGameWinPopup(); };
+  game.showLosePopup = [handle = win.popupManager] { if (handle) handle->ShowLosePopup(); };
+  game.loseContainerText = lose.loseDescription;
   game.bombExplodeAnim = effects.bombExplode;
   game.catRunAnim = effects.catRun;
   hand.timerScript = top.timer;
@@ -106,8 +116,41 @@ void BuildGameScene(engine::World& world) {
   };
   hand.onLightningAnimMiddle = [specialHandle] { if (specialHandle) specialHandle->LightningCrush(); };
   game.onReviveShuffle = [handle = boosterRow.boosters] { if (handle) handle->DoShuffle(); };
-  end.endPanels->gameManagerScript = game;
-  end.endPanels->timerScript = top.timer;
+  win.popupManager->timerScript = top.timer;
+  win.popupManager->gameEndLoseAnimScript = lose.anim;
+  win.popupManager->languagesScript = languages;
+  win.anim->timerScript = top.timer;
+  win.anim->gameManagerScript = game;
+  win.treasure->speicalButtonsScript = boosters;
+  lose.anim->gameManagerScript = game;
+  win.popupManager->unlockSlotPopup = unlockSlot.popup;
+  win.popupManager->ratingPopupScript = rating.rating;
+  rating.rating->settingsMenuScript = settings.menu;
+  unlockSlot.popup->handScript = hand;
+  unlockSlot.popup->tipBannerScript = banner.tips;
+  // The level's rewarded-ad flows and the buttons that ask for them.
+  auto& admob = managers.AddComponent<AdmobManager>();
+  admob.gameManagerScript = game;
+  admob.losePopupScript = lose.anim;
+  admob.winPopupScript = win.anim;
+  admob.gameWin20StarScript = win.treasure;
+  admob.speicalButtonsScript = boosters;
+  admob.shopScript = shop.shop;
+  admob.unlockSlotPopupScript = unlockSlot.popup;
+  admob.tipBannerScript = banner.tips;
+  admob.gameWinDoubleCoinButton = win.doubleCoinButton;
+  Handle<AdmobManager> ads(admob);
+  const auto bind = [ads](const Handle<engine::Button>& button, void (AdmobManager::*press)(engine::Button&)) {
+    button->AddListener([ads, button, press] {
+      if (ads && button) ((*ads).*press)(*button);
+    });
+  };
+  bind(lose.reviveByAdButton, &AdmobManager::ReviveByAdBtnClicked);
+  bind(lose.reviveByCoinButton, &AdmobManager::ReviveByCoinBtnClicked);
+  bind(win.treasureClaimX2Button, &AdmobManager::GameWin20StarRewardX2BtnClicked);
+  bind(win.treasureClaimButton, &AdmobManager::GameWin20StarRewardBtnClicked);
+  bind(unlockSlot.watchAdButton, &AdmobManager::UnlockSlotWatchAdButtonClicked);
+  win.doubleCoinButton->AddListener([ads] { if (ads) ads->GameWinDoubleCoinBtnClicked(); });
 }
 
 }  // namespace tritile

@@ -89,11 +89,12 @@ TEST_F(LevelPlayThroughTheDriver, ScriptedTapsWinTheFirstLevelAndLeadToTheSecond
   Run("advance 0.5");
   ASSERT_EQ(Get("Canvas/Managers", "GameManager.gameState"), "success");
   EXPECT_EQ(Get("Canvas/Managers", "GameManager.remainingTiles"), 0);
-  EXPECT_EQ(Get("Canvas/EndPanels", "LevelEndPanels.winShown"), true);
-  EXPECT_EQ(Get("Canvas/EndPanels", "LevelEndPanels.starsEarned"), 3);
+  EXPECT_EQ(Get("Canvas/EndPanels", "GameUnlockPopupManager.winShown"), true);
+  Run("advance 6");
+  EXPECT_EQ(Get("Canvas/WinPanel", "GameEndAnim.currentState"), "showContinue");
 
   EXPECT_EQ(Run("tap Canvas/WinPanel/Panel/ContinueButton")["outcome"], "delivered");
-  Run("advance 0.1");
+  Run("advance 1");
   EXPECT_EQ(Run("scene name")["scene"], "HomeScene");
   EXPECT_EQ(Run("store get CurrentLevel")["value"], 2);
   EXPECT_EQ(Run("store get HighestLevel")["value"], 2);

@@ -31,7 +31,7 @@ SpecialButtons::Elements MakeButton(engine::World& world, engine::GameObject& pa
 MiniBoard::MiniBoard(int layers) : save(world.Emplace<SaveStore>(headless.store)) {
   // What the hand-made board leaves out on purpose: the level's panels,
   // effects, timer, combo and shop, and every part of a bare tile.
-  for (const char* wire : {"loseContainerText", "gamePopupManagerScript", "bombExplodeAnim", "catRunAnim",
+  for (const char* wire : {"loseContainerText", "showGameWinPopup", "showLosePopup", "bombExplodeAnim", "catRunAnim",
                            "catFrameCovers", "languagesScript"}) {
     errors.ExpectUnwired("GameManager", wire);
   }

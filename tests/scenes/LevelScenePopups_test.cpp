@@ -43,13 +43,20 @@ const PopupCase kPopups[] = {
     {"LosePanel", [](LevelScene& s) { s.world.Find("Canvas/LosePanel")->SetActive(true); }, {}},
 };
 
+// The buttons a player can press on the panel, however deep they lie.
+void CollectButtons(GameObject& object, std::vector<GameObject*>& buttons) {
+  for (int i = 0; i < object.childCount(); ++i) {
+    GameObject& child = *object.GetChild(i);
+    if (!child.activeInHierarchy()) continue;
+    auto* button = child.GetComponent<engine::Button>();
+    if (button && button->IsInteractable()) buttons.push_back(&child);
+    CollectButtons(child, buttons);
+  }
+}
+
 std::vector<GameObject*> ButtonsOf(GameObject& popup) {
   std::vector<GameObject*> buttons;
-  GameObject& panel = *popup.FindChild("Panel");
-  for (int i = 0; i < panel.childCount(); ++i) {
-    GameObject& child = *panel.GetChild(i);
-    if (child.GetComponent<engine::Button>() && child.activeInHierarchy()) buttons.push_back(&child);
-  }
+  CollectButtons(*popup.FindChild("Panel"), buttons);
   return buttons;
 }
 

@@ -11,7 +11,9 @@
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/LevelDebugPanel.h"
-#include "level/LevelEndPanels.h"
+#include "engine/ui/Button.h"
+#include "levelend/GameEndAnim.h"
+#include "levelend/TreasureBox20Star.h"
 #include "level/LevelGenerator.h"
 #include "level/LevelMaps.h"
 #include "level/TileClick.h"
@@ -87,8 +89,20 @@ LevelGenerator& LevelScene::generator() const {
 GameManager& LevelScene::game() const { return ComponentAt<GameManager>(world, "Canvas/Managers"); }
 Hand& LevelScene::hand() const { return ComponentAt<Hand>(world, "Canvas/SlotBar"); }
 Timer& LevelScene::timer() const { return ComponentAt<Timer>(world, "Canvas/TopBar/StarTimer"); }
-LevelEndPanels& LevelScene::panels() const {
-  return ComponentAt<LevelEndPanels>(world, "Canvas/EndPanels");
+GameEndAnim& LevelScene::winAnim() const { return ComponentAt<GameEndAnim>(world, "Canvas/WinPanel"); }
+
+bool LevelScene::UntilContinueShown(double maxSeconds) {
+  return StepUntil([this] {
+    if (engine::GameObject* rating = world.Find("Canvas/RatingPopup"); rating && rating->activeSelf()) {
+      rating->SetActive(false);
+    }
+    if (engine::GameObject* chest = world.Find("Canvas/TreasurePopup20Star"); chest && chest->activeSelf()) {
+      auto* treasure = chest->GetComponent<TreasureBox20Star>();
+      if (treasure && !treasure->claimed()) treasure->EarnedTreasureForGameWinReward(1);
+    }
+    return winAnim().currentState == GameWinAnimStatusNew::showContinue &&
+           winAnim().continueButton->IsInteractable();
+  }, maxSeconds);
 }
 
 LevelDebugPanel& LevelScene::debugPanel() const {

@@ -22,7 +22,7 @@
 
 namespace tritile {
 class LevelDebugPanel;
-class LevelEndPanels;
+class GameEndAnim;
 class LevelGenerator;
 class Timer;
 }  // namespace tritile
@@ -61,7 +61,11 @@ class LevelScene {
   GameManager& game() const;
   Hand& hand() const;
   Timer& timer() const;
-  LevelEndPanels& panels() const;
+  GameEndAnim& winAnim() const;
+  // Steps a won level's panel until its continue button may be pressed,
+  // claiming the 20-star treasure and putting the rating popup away on the
+  // way; says whether it came.
+  bool UntilContinueShown(double maxSeconds = 20);
   // The debug buttons, on the level controller's object (the scene shows
   // them only when the driver asks).
   LevelDebugPanel& debugPanel() const;

@@ -15,6 +15,7 @@
 #include "level/LevelGenerator.h"
 #include "level/SlotBarModel.h"
 #include "level/TileClick.h"
+#include "ads/ReviveTuning.h"
 
 namespace tritile {
 
@@ -52,6 +53,14 @@ bool CompletesGroup(const Hand& hand, const std::string& tag) {
   bar.Insert(kTappedTile, tag);
   bar.SetArrived(kTappedTile, true);
   return bar.CompletesGroup(kTappedTile);
+}
+
+// The button of that path when a player could press it now.
+engine::GameObject* Pressable(engine::World& world, const char* path) {
+  engine::GameObject* object = world.Find(path);
+  if (!object || !object->activeInHierarchy()) return nullptr;
+  auto* button = object->GetComponent<engine::Button>();
+  return button && button->IsInteractable() ? object : nullptr;
 }
 
 bool BoardSettled(const GameManager& game) {
@@ -153,9 +162,31 @@ TileClick* LevelBot::ChooseTile(const GameManager& game, const Hand& hand) {
   return best;
 }
 
+bool LevelBot::PlayWinPanel(engine::World& world, float frameSeconds, const std::function<void()>& beforeStep,
+                            double maxSeconds) {
+  auto& input = world.System<engine::PointerInput>(engine::FramePhase::Input);
+  const double start = world.time();
+  while (world.activeSceneName() != "HomeScene" && world.time() - start < maxSeconds) {
+    for (const char* path : {"Canvas/RatingPopup/Panel/NotYetButton", "Canvas/TreasurePopup20Star/Panel/ClaimButton",
+                             "Canvas/WinPanel/Panel/ContinueButton"}) {
+      if (engine::GameObject* button = Pressable(world, path)) {
+        input.Press(engine::PointerInput::CanvasPointOf(*button));
+        break;
+      }
+    }
+    if (beforeStep) beforeStep();
+    world.Step(frameSeconds);
+  }
+  if (world.activeSceneName() != "HomeScene") return false;
+  // The home scene starts in the frame after its load.
+  if (beforeStep) beforeStep();
+  world.Step(frameSeconds);
+  return true;
+}
+
 LevelBot::Result LevelBot::Play(engine::World& world, float frameSeconds,
                                 const std::function<void()>& beforeStep, double maxSeconds,
-                                bool useBoosters) {
+                                bool useBoosters, bool acceptRevives, const std::function<void()>& onDecided) {
   Result result;
   engine::GameObject* managers = world.Find("Canvas/Managers");
   GameManager* game = managers ? managers->GetComponent<GameManager>() : nullptr;
@@ -193,6 +224,15 @@ LevelBot::Result LevelBot::Play(engine::World& world, float frameSeconds,
       break;
     }
     if (state == GameState::fail || state == GameState::explode) {
+      const SaveStore* save = world.Get<SaveStore>();
+      if (acceptRevives && save && save->GetInt(keys::Coins) >= ReviveTuning::reviveByCoinAmount) {
+        if (engine::GameObject* revive = Pressable(world, "Canvas/LosePanel/Panel/ContentTiles/ReviveByCoinButton")) {
+          input.Press(engine::PointerInput::CanvasPointOf(*revive));
+          ++result.revives;
+        }
+        step();
+        continue;
+      }
       result.outcome = state == GameState::fail ? "fail" : "explode";
       break;
     }
@@ -236,6 +276,11 @@ LevelBot::Result LevelBot::Play(engine::World& world, float frameSeconds,
   if (result.outcome.empty()) result.outcome = gameHandle ? "stuck" : "error";
   result.seconds = world.time() - start;
   result.tilesLeft = gameHandle ? gameHandle->CauculateRemainingTilesCount() : 0;
+  if (onDecided) onDecided();
+  if (result.outcome == "win" && !PlayWinPanel(world, frameSeconds, beforeStep)) {
+    result.outcome = "error";
+    result.error = "the win panel did not lead home";
+  }
   return result;
 }
 

@@ -29,6 +29,8 @@ class LevelBot {
     int undoUses = 0;
     int hintUses = 0;
     int shuffleUses = 0;
+    // Revives bought with coins (with revives on).
+    int revives = 0;
   };
 
   // What the bot does with the booster buttons this frame.
@@ -40,9 +42,18 @@ class LevelBot {
   // With `useBoosters` the bot also presses the booster buttons: hint when
   // a pair waits in a bar that is filling up, shuffle when nothing useful
   // lies free, undo when the next tap would fill the bar.
+  // With `acceptRevives` a lost level is revived with coins while they
+  // last. A won level is played on through its win panel (the 20-star chest
+  // claimed, the rating popup put away) until continue leads home;
+  // `onDecided` runs once, in the frame the outcome is known.
   static Result Play(engine::World& world, float frameSeconds,
                      const std::function<void()>& beforeStep, double maxSeconds = 15 * 60,
-                     bool useBoosters = false);
+                     bool useBoosters = false, bool acceptRevives = false,
+                     const std::function<void()>& onDecided = {});
+  // Presses through an open win panel until the home scene has loaded;
+  // false when it did not within `maxSeconds`.
+  static bool PlayWinPanel(engine::World& world, float frameSeconds, const std::function<void()>& beforeStep,
+                           double maxSeconds = 60);
 
   // The tile the bot would tap now, or nullptr when none may be tapped.
   static TileClick* ChooseTile(const GameManager& game, const Hand& hand);

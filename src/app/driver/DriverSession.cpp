@@ -371,8 +371,8 @@ namespace {
 // One level played by the bot. With boosters the level starts the way a
 // player who has seen every booster tutorial starts it: the three boosters
 // unlocked and 3 of each in stock.
-Json PlayBotLevel(engine::World& world, const std::function<void()>& advanceClock, int level,
-                  bool boosters) {
+Json PlayBotLevel(engine::World& world, platform::SeededRandom& random,
+                  const std::function<void()>& advanceClock, int level, bool boosters, bool revives = false) {
   SaveStore s(*world.services().store);
   s.SetInt(keys::CurrentLevel, level);
   if (s.GetInt(keys::HighestLevel) < level) s.SetInt(keys::HighestLevel, level);
@@ -386,9 +386,28 @@ Json PlayBotLevel(engine::World& world, const std::function<void()>& advanceCloc
   world.LoadScene("GameScene");
   advanceClock();
   world.Step(DriverSession::kFrameSeconds);
-  LevelBot::Result r = LevelBot::Play(world, DriverSession::kFrameSeconds, advanceClock, 15 * 60, boosters);
+  // The end panels draw from the random source and pay coins from the frame
+  // the level ends on. A level's answer is its play: the next level starts
+  // from the draws and the balance the play left, so the panels change no
+  // later level of a sweep.
+  platform::SeededRandom randomBeforeLastFrame = random;
+  int coinsBeforeLastFrame = s.GetInt(keys::Coins);
+  bool decided = false;
+  const auto frame = [&] {
+    if (!decided) {
+      randomBeforeLastFrame = random;
+      coinsBeforeLastFrame = s.GetInt(keys::Coins);
+    }
+    advanceClock();
+  };
+  LevelBot::Result r = LevelBot::Play(world, DriverSession::kFrameSeconds, frame, 15 * 60, boosters, revives,
+                                      [&] { decided = true; });
+  const int coinsEarned = s.GetInt(keys::Coins) - coinsBeforeLastFrame;
+  random = randomBeforeLastFrame;
+  s.SetInt(keys::Coins, coinsBeforeLastFrame);
   Json answer{{"level", level}, {"result", r.outcome}, {"taps", r.taps},
-              {"seconds", std::round(r.seconds * 100) / 100}, {"tilesLeft", r.tilesLeft}};
+              {"seconds", std::round(r.seconds * 100) / 100}, {"tilesLeft", r.tilesLeft},
+              {"revives", r.revives}, {"coins", coinsEarned}};
   if (boosters) {
     answer["boosters"] = Json{{"undo", r.undoUses}, {"hint", r.hintUses}, {"shuffle", r.shuffleUses}};
   }
@@ -400,7 +419,7 @@ Json PlayBotLevel(engine::World& world, const std::function<void()>& advanceCloc
 
 DriverSession::Answer DriverSession::BotLevel(int level) {
   ForgetPlayRecords();
-  return PlayBotLevel(*world_, [this] { AdvanceClockOneFrame(); }, level, false);
+  return PlayBotLevel(*world_, headless_->random, [this] { AdvanceClockOneFrame(); }, level, false);
 }
 
 void DriverSession::ForgetPlayRecords() {
@@ -427,10 +446,13 @@ DriverSession::Answer DriverSession::Bot(CommandLine& words) {
     throw std::invalid_argument("bot takes level or sweep, not " + mode);
   }
   bool boosters = false;
+  acceptRevives_ = false;
   int jobs = 0;  // none: one world plays the levels in turn
   while (auto option = words.Next()) {
     if (*option == "boosters" && !boosters) {
       boosters = true;
+    } else if (*option == "revive" && !acceptRevives_) {
+      acceptRevives_ = true;
     } else if (*option == "seed") {
       headless_->random.Seed(ParseNumber<std::uint64_t>(words.Required("seed"), "seed"));
     } else if (*option == "jobs" && mode == "sweep" && jobs == 0) {
@@ -449,7 +471,7 @@ DriverSession::Answer DriverSession::Bot(CommandLine& words) {
   const std::function<void()> advanceClock = [this] { AdvanceClockOneFrame(); };
   if (mode == "level") {
     ForgetPlayRecords();
-    return PlayBotLevel(*world_, advanceClock, from, boosters);
+    return PlayBotLevel(*world_, headless_->random, advanceClock, from, boosters, acceptRevives_);
   }
 
   std::vector<Json> levels;
@@ -458,7 +480,7 @@ DriverSession::Answer DriverSession::Bot(CommandLine& words) {
   } else {
     for (int n = from; n <= to; ++n) {
       ForgetPlayRecords();
-      levels.push_back(PlayBotLevel(*world_, advanceClock, n, boosters));
+      levels.push_back(PlayBotLevel(*world_, headless_->random, advanceClock, n, boosters, acceptRevives_));
     }
   }
   return SweepAnswer(from, to, boosters, levels);
@@ -471,7 +493,8 @@ std::vector<DriverSession::Answer> DriverSession::PlayInJobs(int from, int to, b
   const auto outcomes = ForkedJobs::Run(to - from + 1, jobs, [&](int i) {
     const std::size_t before = headless_->log.written();
     ForgetPlayRecords();
-    Json one = PlayBotLevel(*world_, [this] { AdvanceClockOneFrame(); }, from + i, boosters);
+    Json one = PlayBotLevel(*world_, headless_->random, [this] { AdvanceClockOneFrame(); }, from + i, boosters,
+                            acceptRevives_);
     const auto& kept = headless_->log.lines();
     const std::size_t fresh = std::min(kept.size(), headless_->log.written() - before);
     Json lines = std::vector<std::string>(kept.end() - static_cast<std::ptrdiff_t>(fresh), kept.end());
@@ -486,7 +509,8 @@ std::vector<DriverSession::Answer> DriverSession::PlayInJobs(int from, int to, b
       levels.push_back(std::move(sent["answer"]));
       continue;
     }
-    Json lost{{"level", level}, {"result", "error"}, {"taps", 0}, {"seconds", 0.0}, {"tilesLeft", 0}};
+    Json lost{{"level", level}, {"result", "error"}, {"taps", 0}, {"seconds", 0.0}, {"tilesLeft", 0},
+              {"revives", 0}, {"coins", 0}};
     if (boosters) lost["boosters"] = Json{{"undo", 0}, {"hint", 0}, {"shuffle", 0}};
     lost["error"] = outcomes[i].failure;
     world_->Log("[Error] bot level " + std::to_string(level) + ": " + outcomes[i].failure);
@@ -501,7 +525,10 @@ DriverSession::Answer DriverSession::SweepAnswer(int from, int to, bool boosters
   long taps = 0;
   double seconds = 0;
   int undo = 0, hint = 0, shuffle = 0, levelsWithBoosters = 0;
+  long revives = 0, coins = 0;
   for (const Json& one : levels) {
+    revives += one.value("revives", 0);
+    coins += one.value("coins", 0);
     std::string result = one["result"];
     ++outcomes[result];
     taps += one["taps"].get<int>();
@@ -522,6 +549,8 @@ DriverSession::Answer DriverSession::SweepAnswer(int from, int to, bool boosters
   answer["winRate"] = std::round(1000.0 * outcomes["win"] / played) / 10;
   answer["averageTaps"] = std::round(10.0 * static_cast<double>(taps) / played) / 10;
   answer["averageSeconds"] = std::round(10.0 * seconds / played) / 10;
+  answer["revives"] = revives;
+  answer["coins"] = coins;
   if (boosters) {
     answer["boosters"] = Json{{"undo", undo}, {"hint", hint}, {"shuffle", shuffle},
                               {"levelsUsingBoosters", levelsWithBoosters}};

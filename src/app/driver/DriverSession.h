@@ -91,6 +91,8 @@ class DriverSession {
   std::optional<std::string> TakeWarning();
 
   std::unique_ptr<platform::HeadlessServices> headless_;
+  // The bot command's "revive": lost levels are revived with coins.
+  bool acceptRevives_ = false;
   std::unique_ptr<engine::KeyValueStore> persistentStore_;
   std::unique_ptr<engine::World> world_;
   std::map<std::string, Handler, std::less<>> handlers_;

@@ -18,6 +18,23 @@ struct LabelKeys {
   static constexpr StringKey continueOn{&StringTables::gameEndLang, 1};
   static constexpr StringKey failed{&StringTables::gameEndLang, 2};
   static constexpr StringKey retry{&StringTables::gameEndLang, 4};
+  static constexpr StringKey openTreasureChest{&StringTables::gameEndLang, 0};
+  static constexpr StringKey revive{&StringTables::gameEndLang, 3};
+  static constexpr StringKey claim{&StringTables::treasureBoxLang, 3};
+  static constexpr StringKey claimDouble{&StringTables::treasureBoxLang, 3, "  x2"};
+  static constexpr StringKey rate{&StringTables::homeLangs, 3};
+  static constexpr StringKey privacyPolicy{&StringTables::homeLangs, 5};
+  static constexpr StringKey termsOfUse{&StringTables::homeLangs, 6};
+  static constexpr StringKey unlockSlot{&StringTables::luckywheelAndUnlockSlot, 3};
+  static constexpr StringKey free{&StringTables::luckywheelAndUnlockSlot, 4};
+  static constexpr StringKey plusOneSlot{&StringTables::luckywheelAndUnlockSlot, 5};
+  static constexpr StringKey needHelp{&StringTables::luckywheelAndUnlockSlot, 0};
+  static constexpr StringKey ratingTitle{&StringTables::ratingPopupLang, 0};
+  static constexpr StringKey ratingText{&StringTables::ratingPopupLang, 1};
+  static constexpr StringKey notYet{&StringTables::ratingPopupLang, 2};
+  static constexpr StringKey yep{&StringTables::ratingPopupLang, 3};
+  static constexpr StringKey streakAtStake{&StringTables::catGift, 4};
+  static constexpr StringKey quit{&StringTables::catGift, 6};
 };
 
 }  // namespace tritile

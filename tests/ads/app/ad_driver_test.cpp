@@ -44,7 +44,8 @@ TEST_F(AdDriver, FinishPaysTheVideoOnScreenAndCloseDoesNot) {
   ShowVideo();
   state = Run("ads finish");
   EXPECT_EQ(state["showing"], nullptr);
-  EXPECT_EQ(state["rewardFlag"], true);
+  // The level's own dispatcher takes the revive's reward at once.
+  EXPECT_EQ(Run("get Canvas/Managers AdmobManager.grants")["value"], 1);
   EXPECT_EQ(Run("ads finish")["error"], "no ad is on screen");
 }
 

@@ -12,7 +12,7 @@
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/LevelDebugPanel.h"
-#include "level/LevelEndPanels.h"
+#include "levelend/GameEndAnim.h"
 #include "level/TileClick.h"
 #include "level/Timer.h"
 #include "support/LevelScene.h"
@@ -76,8 +76,8 @@ TEST(GameManagerWin, ACatFrameLevelOpensTheWinPanelAfterTheCatRunAnyOtherAtOnce)
     }
     EXPECT_EQ(play.world.Find("Canvas/WinPanel/Panel/Headline")->GetComponent<engine::Text>()->text(),
               "Level " + std::to_string(c.level));
-    EXPECT_EQ(play.panels().starsEarned, 3) << "won within the first minute";
-    EXPECT_EQ(play.save().GetInt(keys::LevelStars(c.level)), 3);
+    ASSERT_TRUE(play.UntilContinueShown());
+    EXPECT_EQ(play.save().GetInt(keys::LevelStars(c.level)), 3) << "won within the first minute";
   }
 }
 
@@ -95,7 +95,7 @@ TEST(GameManagerLoss, ALossReportsTheShareOfTilesCrushed) {
   EXPECT_EQ(record["g_level_result"], "fail");
   EXPECT_EQ(record["g_level_id"], 12);
   EXPECT_TRUE(Shown(play, "Canvas/LosePanel"));
-  EXPECT_NE(play.world.Find("Canvas/LosePanel/Panel/Description")->GetComponent<engine::Text>()->text().find("33"),
+  EXPECT_NE(play.world.Find("Canvas/LosePanel/Panel/ContentTiles/Description")->GetComponent<engine::Text>()->text().find("33"),
             std::string::npos);
 }
 
@@ -142,7 +142,13 @@ TEST(GameManagerLoss, LossesInARowAreCountedAndAWinClearsThem) {
     EXPECT_EQ(play.save().GetInt(keys::CurrentLevelLostTimes), loss);
     EXPECT_EQ(play.save().GetInt(keys::PreviousLevel), 12);
     PressButton(play, "Canvas/LosePanel/Panel/RetryButton");
+    play.Seconds(1);
     ASSERT_TRUE(play.UntilLoaded());
+    // After the second loss the level starts with the extra-slot offer.
+    play.Seconds(1.5);
+    if (play.world.Find("Canvas/UnlockSlotPopup")->activeSelf()) {
+      PressButton(play, "Canvas/UnlockSlotPopup/Panel/CloseButton");
+    }
     EXPECT_EQ(play.TagCounts().size(), loss >= 2 ? 6u : 7u) << "after " << loss << " losses";
   }
   while (!play.Tiles().empty()) ASSERT_TRUE(play.CrushOneGroup());
@@ -183,8 +189,9 @@ TEST(GameManagerLevels, ARestartIsAReplayAndTheNextLevelIsNot) {
   EXPECT_FALSE(play.Tiles().empty()) << "built again";
 
   play.debugPanel().WinButtonClicked();
-  play.Step();
+  ASSERT_TRUE(play.UntilContinueShown());
   PressButton(play, "Canvas/WinPanel/Panel/ContinueButton");
+  play.Seconds(1);
   EXPECT_EQ(play.world.activeSceneName(), "HomeScene");
   EXPECT_EQ(play.save().GetInt(keys::CurrentLevel), 7);
   EXPECT_EQ(play.save().GetInt(keys::PreviousLevel), 6);
@@ -255,7 +262,7 @@ TEST(GameManagerWiring, AnUnwiredControllerNamesEachMissingReference) {
     if (line.starts_with("[Error] GameManager on Canvas/Unwired: ")) missing.push_back(line.substr(39));
   }
   EXPECT_EQ(missing, (std::vector<std::string>{
-                         "loseContainerText is not wired", "gamePopupManagerScript is not wired",
+                         "loseContainerText is not wired", "showGameWinPopup is not wired", "showLosePopup is not wired",
                          "bombExplodeAnim is not wired", "catRunAnim is not wired", "catFrameCovers is not wired",
                          "handScript is not wired", "languagesScript is not wired"}));
 }

@@ -9,7 +9,7 @@
 #include "foundation/SaveKeys.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
-#include "level/LevelEndPanels.h"
+#include "levelend/GameEndAnim.h"
 #include "level/TileClick.h"
 #include "level/TileFactory.h"
 #include "support/LevelScene.h"

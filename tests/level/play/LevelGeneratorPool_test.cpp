@@ -9,7 +9,7 @@
 #include "foundation/SaveKeys.h"
 #include "level/GameManager.h"
 #include "level/LevelDebugPanel.h"
-#include "level/LevelEndPanels.h"
+#include "levelend/GameEndAnim.h"
 #include "level/LevelGenerator.h"
 #include "level/TileClick.h"
 #include "level/TileTags.h"
@@ -165,9 +165,9 @@ TEST(LevelGeneratorInput, AStoredLevelNumberOutOfRangeOrOfTheWrongKindIsCapped) 
     // Win it and go on: the stars belong to the level played, and the next
     // level follows it.
     play.debugPanel().WinButtonClicked();
-    play.Step();
+    ASSERT_TRUE(play.UntilContinueShown());
     EXPECT_GT(play.save().GetInt(keys::LevelStars(c.played)), 0);
-    play.panels().NextLevelClicked();
+    play.game().LoadNextLevel();
     play.Step(2);
     EXPECT_EQ(play.save().GetInt(keys::CurrentLevel), c.next);
     EXPECT_EQ(play.generator().currentLevel, c.next);

@@ -34,7 +34,8 @@ TEST(LevelSceneLabels, HiddenPanelsSpeakThePlayersLanguage) {
   const Case cases[] = {
       {"Canvas/LosePanel/Panel/Title", "Verloren"},
       {"Canvas/LosePanel/Panel/RetryButton/Label", "Nochmal"},
-      {"Canvas/LosePanel/Panel/HomeButton/Label", "Menü"},
+      {"Canvas/LosePanel/Panel/ContentTiles/ReviveByAdButton/Label", "Retten"},
+      {"Canvas/TreasurePopup20Star/Panel/Title", "Schatztruhe öffnen"},
       {"Canvas/WinPanel/Panel/ContinueButton/Label", "Weiter"},
       {"Canvas/SettingsPopup/Panel/Title", "Optionen"},
       {"Canvas/SettingsPopup/Panel/HomeButton/Label", "Menü"},

@@ -85,7 +85,7 @@ TEST(StarTimer, StandsStillWhileAPopupThatPausesIsOpen) {
   };
   for (const Case c : {Case{"SettingsPopup", "Canvas/TopBar/SettingsButton", true},
                        Case{"ShopPopup", "Canvas/TopBar/ShopButton", true}, Case{"BoosterPopup", "", true},
-                       Case{"LosePanel", "", false}}) {
+                       Case{"LosePanel", "", true}}) {
     SCOPED_TRACE(c.popup);
     LevelScene play;
     play.LoadAndWait(6);
@@ -93,7 +93,7 @@ TEST(StarTimer, StandsStillWhileAPopupThatPausesIsOpen) {
     engine::GameObject& popup = *play.world.Find(std::string("Canvas/") + c.popup);
     if (*c.openButton) {
       play.TapButton(c.openButton);
-    } else if (c.pauses) {
+    } else if (std::string(c.popup) == "BoosterPopup") {
       play.shop().ShowBoosterPopup();
     } else {
       popup.SetActive(true);
@@ -108,7 +108,12 @@ TEST(StarTimer, StandsStillWhileAPopupThatPausesIsOpen) {
     EXPECT_EQ(timer.timeLeft, left);
     EXPECT_NEAR(timer.timerBar->fillAmount(), left / 300, 1e-4);
 
-    play.TapButton(popup.Path() + "/Panel/CloseButton");
+    // The lose panel closes only by a revive or by leaving the level.
+    if (std::string(c.popup) == "LosePanel") {
+      popup.SetActive(false);
+    } else {
+      play.TapButton(popup.Path() + "/Panel/CloseButton");
+    }
     ASSERT_FALSE(popup.activeSelf());
     // Closing the shop offers a free booster, which pauses as well.
     if (play.world.Find("Canvas/BoosterPopup")->activeSelf()) {

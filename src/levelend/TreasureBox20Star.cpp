@@ -1,0 +1,106 @@
+#include "levelend/TreasureBox20Star.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "analytics/ZentuvaReqDataCoinGet.h"
+#include "analytics/ZentuvaReqDataItemGet.h"
+#include "analytics/ZentuvaSDK.h"
+#include "boosters/BoosterTypeText.h"
+#include "boosters/SpecialButtons.h"
+#include "engine/World.h"
+#include "foundation/SaveKeys.h"
+#include "foundation/SaveStore.h"
+#include "level/LevelSounds.h"
+#include "levelend/GameEndAnim.h"
+#include "levelend/PopupClips.h"
+#include "presentation/audio/MusicManager.h"
+#include "presentation/audio/SoundKeys.h"
+
+namespace tritile {
+
+int RewardTextNumber(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || at != end || value < 0) return 0;
+  return value;
+}
+
+void TreasureBox20Star::Awake() { On("PopupEndAnimEvent", [this] { PopupEndAnimEvent(); }); }
+
+void TreasureBox20Star::Start() {
+  CheckWired({{"popupAnimator", bool(popupAnimator)},
+              {"coinText", bool(coinText)},
+              {"boosterText", bool(boosterText)},
+              {"imageUndo", bool(imageUndo)},
+              {"imageHint", bool(imageHint)},
+              {"imageShuffle", bool(imageShuffle)},
+              {"speicalButtonsScript", bool(speicalButtonsScript)},
+              {"gameEndAnimScript", bool(gameEndAnimScript)}});
+  PlayPopupOpenSFX();
+}
+
+void TreasureBox20Star::OnEnable() {
+  claimed_ = false;
+  hidden_ = false;
+  if (popupAnimator) popupAnimator->SetBool("CloseButtonClicked", false);
+}
+
+void TreasureBox20Star::PlayPopupOpenSFX() {
+  if (MusicManager* music = MusicManager::instance(world())) music->StopMusic();
+  PlayLevelSound(world(), sounds::popup20Star);
+}
+
+BoosterType TreasureBox20Star::ShownBooster() const {
+  if (imageHint && imageHint->activeSelf()) return BoosterType::hint;
+  if (imageShuffle && imageShuffle->activeSelf()) return BoosterType::shuffle;
+  return BoosterType::undo;
+}
+
+void TreasureBox20Star::EarnedTreasureForGameWinReward(int times) {
+  // The ad's reward and a press of the plain claim may both arrive before
+  // the popup has closed: the treasure is paid once.
+  if (claimed_) return;
+  claimed_ = true;
+  PlayLevelSound(world(), sounds::coin);
+  const int coins = times * RewardTextNumber(coinText ? coinText->text() : std::string());
+  const int boosters = times * RewardTextNumber(boosterText ? boosterText->text() : std::string());
+  const BoosterType type = ShownBooster();
+  SaveStore& save = *world().Get<SaveStore>();
+  save.SetInt(keys::Coins, save.GetInt(keys::Coins) + coins);
+  for (int i = 0; i < boosters; ++i) {
+    if (speicalButtonsScript) speicalButtonsScript->AddBoosterCount(type, 1);
+  }
+  if (ZentuvaSDK* sdk = ZentuvaSDK::Instance(world())) {
+    auto coin = sdk->NewRecord<ZentuvaReqDataCoinGet>();
+    coin.g_coin_type = "coin";
+    coin.g_get_source = "game_win_20_stars";
+    coin.g_get_count = coins;
+    sdk->SendEvent("g_coin_get", coin);
+    auto item = sdk->NewRecord<ZentuvaReqDataItemGet>();
+    item.g_item_type = BoosterTypeText(type);
+    item.g_get_source = "game_win_20_stars";
+    item.g_get_count = boosters;
+    sdk->SendEvent("g_item_get", item);
+    sdk->CallSendAppsFlyerEvent("af_rv_treasure_box_for_game_win");
+  }
+  if (popupAnimator) popupAnimator->SetBool("CloseButtonClicked", true);
+  Invoke([this] { PopupEndAnimEvent(); }, PopupClips::kCloseFallbackSeconds);
+  if (gameEndAnimScript) gameEndAnimScript->ResetGameWinStars();
+}
+
+void TreasureBox20Star::PopupEndAnimEvent() {
+  if (hidden_) return;
+  hidden_ = true;
+  gameObject().SetActive(false);
+}
+
+void TreasureBox20Star::DescribeFields(nlohmann::ordered_json& fields) const {
+  fields["claimed"] = claimed_;
+  fields["booster"] = BoosterTypeText(ShownBooster());
+  fields["coins"] = coinText ? coinText->text() : std::string();
+  fields["boosterCount"] = boosterText ? boosterText->text() : std::string();
+}
+
+}  // namespace tritile

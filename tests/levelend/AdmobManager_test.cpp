@@ -1,0 +1,191 @@
+// The level's rewarded-ad flows: the dispatcher grants each purpose of its
+// own once, leaves the others' purposes alone, and the revive, the win's
+// coin ad and the chest pay what their rules say.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "ads/AdmobCrossSceneManager.h"
+#include "ads/InterstitialRun.h"
+#include "ads/ZentuvaADs.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "foundation/SaveKeys.h"
+#include "level/GameManager.h"
+#include "level/Hand.h"
+#include "level/LevelDebugPanel.h"
+#include "level/TileClick.h"
+#include "levelend/AdmobManager.h"
+#include "levelend/GameEndAnim.h"
+#include "levelend/UnlockSlotPopup.h"
+#include "presentation/tips/TipBanner.h"
+#include "support/LevelScene.h"
+
+namespace tritile::testing {
+namespace {
+
+bool Shown(const LevelScene& play, const std::string& path) {
+  const engine::GameObject* object = play.world.Find(path);
+  return object && object->activeInHierarchy();
+}
+
+AdmobManager& Admob(const LevelScene& play) {
+  return *play.world.Find("Canvas/Managers")->GetComponent<AdmobManager>();
+}
+
+ZentuvaADs& Ads(const LevelScene& play) { return *ZentuvaADs::Instance(play.world); }
+
+void Earn(LevelScene& play, RewardType type) {
+  Ads(play).rewardType = type;
+  Ads(play).rewardFlag = true;
+}
+
+void Lose(LevelScene& play) {
+  play.FillBarWithoutGroup();
+  ASSERT_TRUE(play.StepUntil([&] { return play.game().gameState == GameState::fail; }));
+  play.Step(2);
+}
+
+TEST(AdmobManagerDispatch, GrantsItsOwnPurposesOnceAndLeavesTheOthersForTheirDispatcher) {
+  LevelScene play;
+  play.LoadAndWait(12, [](SaveStore& s) { s.SetInt(keys::Coins, 0); });
+  // A purpose of the home and challenge screens stays raised for their
+  // dispatcher (here kept from taking it).
+  play.world.Find("Canvas/Managers")->GetComponent<AdmobCrossSceneManager>()->SetEnabled(false);
+  Earn(play, RewardType::rv_dailyreward_giftbox);
+  play.Step(3);
+  EXPECT_TRUE(Ads(play).rewardFlag);
+
+  Earn(play, RewardType::rv_unlock_slot);
+  play.Step();
+  EXPECT_FALSE(Ads(play).rewardFlag) << "taken in the next frame";
+  EXPECT_EQ(play.hand().availableSlotsCount, 8);
+  play.Step(5);
+  nlohmann::ordered_json fields;
+  Admob(play).DescribeFields(fields);
+  EXPECT_EQ(fields["grants"], 1) << "two frames saw no second grant";
+}
+
+TEST(AdmobManagerRevive, ThreeHundredCoinsReviveAFullBarAndTwoHundredNinetyNineDoNot) {
+  for (const int coins : {299, 300}) {
+    SCOPED_TRACE(coins);
+    LevelScene play;
+    play.LoadAndWait(12, [&](SaveStore& s) { s.SetInt(keys::Coins, coins); });
+    Lose(play);
+    const int inBar = play.hand().TileCountInBar();
+    const int onBoard = static_cast<int>(play.Tiles().size()) - inBar;
+    play.TapButton("Canvas/LosePanel/Panel/ContentTiles/ReviveByCoinButton");
+    if (coins < 300) {
+      EXPECT_EQ(play.save().GetInt(keys::Coins), 299);
+      EXPECT_TRUE(play.world.Find("Canvas/TipBanner")->activeSelf());
+      EXPECT_EQ(play.game().gameState, GameState::fail);
+      EXPECT_TRUE(Shown(play, "Canvas/LosePanel"));
+      continue;
+    }
+    EXPECT_EQ(play.save().GetInt(keys::Coins), 0);
+    EXPECT_EQ(play.game().gameState, GameState::reviveFromSlotsFull);
+    EXPECT_EQ(play.Events("g_level_start").size(), 2u) << "the level's start and the revive's";
+    play.Seconds(0.6);
+    EXPECT_EQ(play.hand().TileCountInBar(), inBar) << "the undo waits 0.7 s";
+    play.Seconds(0.2);
+    EXPECT_EQ(play.hand().TileCountInBar(), inBar - 3);
+    EXPECT_FALSE(Shown(play, "Canvas/LosePanel")) << "the panel has gone";
+    play.Seconds(1);
+    EXPECT_EQ(static_cast<int>(play.FreeTiles().size()) > 0, true);
+    EXPECT_EQ(static_cast<int>(play.Tiles().size()) - play.hand().TileCountInBar(), onBoard + 3);
+  }
+}
+
+TEST(AdmobManagerRevive, ARevivePressedAgainAfterThePanelWentCostsNothing) {
+  LevelScene play;
+  play.LoadAndWait(12, [](SaveStore& s) { s.SetInt(keys::Coins, 900); });
+  Lose(play);
+  auto* button = play.world.Find("Canvas/LosePanel/Panel/ContentTiles/ReviveByCoinButton")->GetComponent<engine::Button>();
+  Admob(play).ReviveByCoinBtnClicked(*button);
+  Admob(play).ReviveByCoinBtnClicked(*button);
+  Earn(play, RewardType::rv_revive);
+  play.Step();
+  EXPECT_EQ(play.save().GetInt(keys::Coins), 600) << "one revive, paid once";
+  EXPECT_EQ(play.game().gameState, GameState::reviveFromSlotsFull);
+}
+
+// The revive's undo may come while a group is being crushed: it takes back
+// the three tiles before the group, never a tile of the group.
+TEST(AdmobManagerRevive, TheRevivesUndoNeverTakesBackTilesWhoseCrushHasBegun) {
+  LevelScene play;
+  play.LoadAndWait(12);
+  std::vector<std::string> picked;
+  for (const auto& [tag, count] : play.TagCounts()) {
+    if (picked.size() < 4 && static_cast<int>(play.FreeTiles(tag).size()) >= (picked.empty() ? 3 : 1)) picked.push_back(tag);
+  }
+  ASSERT_EQ(picked.size(), 4u);
+  const std::string group = picked[0];
+  for (const std::string& tag : {group, group, picked[1], picked[2], picked[3]}) play.PickTag(tag);
+  ASSERT_TRUE(play.Settle());
+  const int groupLeft = play.TagCounts()[group];
+  play.PickTag(group);
+  ASSERT_TRUE(play.StepUntil([&] {
+    return play.TagCounts()[group] == groupLeft - 3;  // the crush has begun
+  }, 2));
+  play.hand().UndoLastThreeTiles();
+  play.Seconds(1.5);
+  EXPECT_EQ(play.TagCounts()[group], groupLeft - 3) << "the group stayed crushed";
+  EXPECT_TRUE(play.BarTags().empty()) << "the three before it went back";
+  for (TileClick* tile : play.FreeTiles(group)) EXPECT_FALSE(tile->isCrushing);
+}
+
+TEST(AdmobManagerRevive, AReviveAfterAnExplosionLeavesTheBoardAsItIs) {
+  LevelScene play;
+  play.LoadAndWait(12);
+  play.PickTag(play.FreeTiles().front()->gameObject().tag());
+  ASSERT_TRUE(play.Settle());
+  play.game().GameLoseWithBombExplode();
+  play.Seconds(1);
+  ASSERT_TRUE(Shown(play, "Canvas/LosePanel"));
+  const int inBar = play.hand().TileCountInBar();
+  Earn(play, RewardType::rv_revive);
+  play.Seconds(2);
+  EXPECT_EQ(play.game().gameState, GameState::reviveFromExplode);
+  EXPECT_EQ(play.hand().TileCountInBar(), inBar);
+  EXPECT_FALSE(Shown(play, "Canvas/LosePanel"));
+}
+
+TEST(AdmobManagerButtons, WithoutANetworkNothingIsAskedAndTheTipSaysSo) {
+  LevelScene play;
+  play.LoadAndWait(12);
+  play.services.device.SetInternetReachable(false);
+  Ads(play).rewardType = RewardType::rv_treasure_box;
+  auto& button = *play.world.Find("Canvas/UnlockSlotShopPopup/Panel/WatchAdButton")->GetComponent<engine::Button>();
+  Admob(play).UnlockSlotWatchAdButtonClicked(button);
+  EXPECT_FALSE(button.interactable()) << "locked against a second press";
+  EXPECT_EQ(Ads(play).rewardType, RewardType::rv_treasure_box) << "nothing asked for";
+  EXPECT_TRUE(play.world.Find("Canvas/TipBanner")->activeSelf());
+  play.Seconds(10.1);
+  EXPECT_TRUE(button.interactable()) << "10 s later";
+}
+
+TEST(AdmobManagerWinCoins, TheCoinAdMultipliesOnceAndSkipsTheNextInterstitial) {
+  LevelScene play;
+  play.LoadAndWait(8, [](SaveStore& s) {
+    s.SetInt(keys::LevelStars(8), 3);
+    s.SetString(keys::FirstRatingPopupShowed, "yes");
+  });
+  play.debugPanel().WinButtonClicked();
+  play.Step();
+  GameEndAnim& anim = play.winAnim();
+  const int drawn = anim.coinRewardOfGameWin();
+  const int afterWin = play.save().GetInt(keys::Coins);
+  play.TapButton("Canvas/WinPanel/Panel/DoubleCoinButton");
+  EXPECT_FALSE(anim.minigamePointerRunning());
+  const int times = anim.doubleBtnCount;
+  Earn(play, RewardType::rv_gamewin_coin);
+  play.Step();
+  Earn(play, RewardType::rv_gamewin_coin);
+  play.Step();
+  EXPECT_EQ(play.save().GetInt(keys::Coins), afterWin + (times - 1) * drawn);
+  EXPECT_EQ(anim.coinTargetValue(), times * drawn);
+  EXPECT_TRUE(play.world.Get<InterstitialRun>()->stopInterstitialAfterRewardVideo);
+}
+
+}  // namespace
+}  // namespace tritile::testing
