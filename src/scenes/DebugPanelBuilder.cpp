@@ -3,15 +3,18 @@
 #include <functional>
 #include <utility>
 
+#include "scenes/AdOverlayBuilder.h"
+
 namespace tritile {
 namespace {
 
 using engine::Vec2;
 
-// The strip under the booster row, the one place that holds nothing a
-// player needs.
-constexpr Vec2 kPanelAt{0, -935};
+// The strip between the booster row and the bottom banner, the one place
+// that holds nothing a player needs; the banner is drawn over everything,
+// so the panel must sit above it.
 constexpr Vec2 kPanelSize{1080, 50};
+constexpr Vec2 kPanelAt{0, AdOverlayParts::kBannerTop + kPanelSize.y / 2 + 6};
 constexpr float kFirstButtonX = -450;
 constexpr float kButtonPitch = 150;
 constexpr Vec2 kButtonSize{140, 44};

@@ -57,6 +57,13 @@ TEST(LevelSceneLayout, TheDebugPanelCoversNothingAPlayerNeeds) {
       }
     }
   }
+  // The bottom banner is drawn over every scene: a debug button under it
+  // could not be pressed.
+  const GameObject* banner = scene.world.Find("AdCanvas/AdBanner");
+  ASSERT_NE(banner, nullptr);
+  for (const GameObject* d : debug) {
+    EXPECT_FALSE(d->WorldRect().Overlaps(banner->WorldRect())) << d->name() << " of the debug panel is under the banner";
+  }
 }
 
 // The layers fly in from above the screen, across the top bar: the bar is
