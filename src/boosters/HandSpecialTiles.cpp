@@ -29,6 +29,11 @@ void Count(TagCounts& counts, const std::string& tag) {
   }
 }
 
+int CountOf(const TagCounts& counts, const std::string& tag) {
+  auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& e) { return e.first == tag; });
+  return it == counts.end() ? 0 : it->second;
+}
+
 constexpr int kBoltSegments = 8;
 constexpr float kBoltAmplitude = 0.08f;  // world units
 constexpr float kBoltWidth = 0.06f;
@@ -165,10 +170,24 @@ void HandSpecialTiles::SlotHasOtherTiles(engine::GameObject& slotLightningEndObj
     RunCrushByLightningTile(*target);
   }
   SetCleanTimer();
+  // Only the bar's tiles whose group the strike completes go with it: a
+  // tile whose partners the board could not give (still moving after a
+  // shuffle, say) stays in the bar, or its two partners left on the board
+  // could never be matched and the level could not be won.
+  TagCounts inBarByTag;
+  TagCounts targetsByTag;
   std::vector<engine::Handle<TileClick>> inBar;
-  for (TileClick* tile : handScript->TilesInBar()) inBar.emplace_back(tile);
+  for (TileClick* tile : handScript->TilesInBar()) {
+    inBar.emplace_back(tile);
+    Count(inBarByTag, tile->gameObject().tag());
+  }
+  for (auto& target : targets) {
+    if (target) Count(targetsByTag, target->gameObject().tag());
+  }
   for (auto& tile : inBar) {
-    if (tile) RunCrushByLightningTile(*tile);
+    if (!tile) continue;
+    const std::string& tag = tile->gameObject().tag();
+    if (CountOf(inBarByTag, tag) + CountOf(targetsByTag, tag) >= 3) RunCrushByLightningTile(*tile);
   }
 }
 

@@ -41,6 +41,29 @@ TEST_P(EmptyStrike, CleansUpAndLetsTheNextStrikeThrough) {
 
 INSTANTIATE_TEST_SUITE_P(BarHoldsATile, EmptyStrike, ::testing::Bool());
 
+// The board can complete the cherries but has no kiwi to give (they may be
+// moving after a shuffle): the kiwis must stay in the bar. Crushed without
+// their partner, they would leave one kiwi on the board that could never
+// be matched, and the level could not be won.
+TEST(LightningStrike, TilesWhosePartnersTheBoardLacksStayInTheBar) {
+  MiniBoard b;
+  b.AddToBar("kiwi");
+  b.AddToBar("kiwi");
+  b.AddToBar("cherry");
+  b.AddToBar("cherry");
+  b.AddTile(0, "cherry");
+
+  const std::vector<TileClick*> before = b.BarTiles();
+
+  b.special->LightningCrush();
+  ASSERT_TRUE(b.special->isTargetTilesReady);
+  for (TileClick* tile : before) {
+    EXPECT_EQ(tile->isCrushing, tile->gameObject().tag() == "cherry") << tile->gameObject().tag();
+  }
+  ASSERT_EQ(b.BarTiles().size(), 2u);
+  for (TileClick* tile : b.BarTiles()) EXPECT_EQ(tile->gameObject().tag(), "kiwi");
+}
+
 // Two pictures with tiles to spare, neither special.
 std::vector<std::string> TwoPictures(const BoosterScene& s) {
   std::vector<std::string> tags;
