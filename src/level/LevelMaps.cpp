@@ -1,10 +1,10 @@
 #include "level/LevelMaps.h"
 
-#include <algorithm>
-#include <fstream>
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <mutex>
-#include <sstream>
+#include <system_error>
 
 #include "engine/ContentFiles.h"
 #include "foundation/DataFileProblem.h"
@@ -16,35 +16,34 @@ namespace tritile {
 
 namespace {
 
-// A table file as it was read, and what reading it gave.
+// What reading a table file gave, and the file's size and time of change
+// then.
 template <class Table>
 struct ReadTable {
-  std::string bytes;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type changed;
   Table table;
   std::vector<LevelTableIssue> issues;
 };
 
-// Reads a table file, or takes what it gave the last time its bytes were
-// the same: a process may build many worlds (a bot sweep one per level),
-// and reading and checking the level table is most of what building one
-// costs.
+// Reads a table file, or takes what it gave the last time while the file
+// has not changed since: a process may build many worlds (a bot sweep one
+// per level), and reading and checking the level table is most of what
+// building one costs.
 template <class Table>
 std::vector<LevelTableIssue> LoadCached(Table& table, const std::string& path) {
   if (DataFileProblem(path)) return table.LoadFile(path);
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, file.tellg())), '\0');
-  file.seekg(0);
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, file.gcount())));
+  std::error_code sizeError, timeError;
+  const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+  const std::filesystem::file_time_type changed = std::filesystem::last_write_time(path, timeError);
+  if (sizeError || timeError) return table.LoadFile(path);
   static std::mutex guard;
   static std::map<std::string, ReadTable<Table>, std::less<>> read;
   std::lock_guard lock(guard);
   auto known = read.find(path);
-  if (known == read.end() || known->second.bytes != bytes) {
-    ReadTable<Table> fresh;
-    std::istringstream in(bytes);
-    fresh.issues = fresh.table.Load(in);
-    fresh.bytes = std::move(bytes);
+  if (known == read.end() || known->second.size != size || known->second.changed != changed) {
+    ReadTable<Table> fresh{size, changed, {}, {}};
+    fresh.issues = fresh.table.LoadFile(path);
     known = read.insert_or_assign(path, std::move(fresh)).first;
   }
   table = known->second.table;
