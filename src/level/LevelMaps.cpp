@@ -1,6 +1,13 @@
 #include "level/LevelMaps.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <system_error>
+
 #include "engine/ContentFiles.h"
+#include "foundation/DataFileProblem.h"
 #include "level/LevelDataError.h"
 #include "level/LevelLayoutDecoder.h"
 #include "level/TilePlacement.h"
@@ -9,10 +16,44 @@ namespace tritile {
 
 namespace {
 
+// What reading a table file gave, and the file's size and time of change
+// then.
+template <class Table>
+struct ReadTable {
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type changed;
+  Table table;
+  std::vector<LevelTableIssue> issues;
+};
+
+// Reads a table file, or takes what it gave the last time while the file
+// has not changed since: a process may build many worlds (a bot sweep one
+// per level), and reading and checking the level table is most of what
+// building one costs.
+template <class Table>
+std::vector<LevelTableIssue> LoadCached(Table& table, const std::string& path) {
+  if (DataFileProblem(path)) return table.LoadFile(path);
+  std::error_code sizeError, timeError;
+  const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+  const std::filesystem::file_time_type changed = std::filesystem::last_write_time(path, timeError);
+  if (sizeError || timeError) return table.LoadFile(path);
+  static std::mutex guard;
+  static std::map<std::string, ReadTable<Table>, std::less<>> read;
+  std::lock_guard lock(guard);
+  auto known = read.find(path);
+  if (known == read.end() || known->second.size != size || known->second.changed != changed) {
+    ReadTable<Table> fresh{size, changed, {}, {}};
+    fresh.issues = fresh.table.LoadFile(path);
+    known = read.insert_or_assign(path, std::move(fresh)).first;
+  }
+  table = known->second.table;
+  return known->second.issues;
+}
+
 template <class Table>
 void LoadInto(engine::World& world, Table& table, const char* file) {
   std::string path = engine::ContentFiles::Path(file).string();
-  for (const LevelTableIssue& issue : table.LoadFile(path)) world.Log("[Error] " + issue.Describe(path));
+  for (const LevelTableIssue& issue : LoadCached(table, path)) world.Log("[Error] " + issue.Describe(path));
 }
 
 }  // namespace

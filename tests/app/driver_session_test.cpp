@@ -162,11 +162,24 @@ TEST_F(DriverSaveFileTest, ASaveThatCannotBeWrittenIsToldOnceUntilSavingWorksAga
             "80");
 }
 
-// A job's process would write the save file behind the session's back.
-TEST_F(DriverSaveFileTest, ASweepInJobsIsRefusedWithASaveFile) {
-  const Json answer = Run("bot sweep 1 2 jobs 2");
-  ASSERT_TRUE(answer.contains("error")) << answer.dump();
-  EXPECT_NE(answer["error"].get<std::string>().find("--data-dir"), std::string::npos);
+// A sweep plays every level on a copy of the save: the file keeps what it
+// held, and the levels play from it the same in jobs as in the session.
+TEST_F(DriverSaveFileTest, ASweepLeavesTheSaveFileAsItWasWithOrWithoutJobs) {
+  Run("store set HighestLevel int 50");
+  Run("frames 1");
+  const Json before = Run("store dump");
+  const std::string alone = Session().Execute("bot sweep 1 2 levels");
+  EXPECT_EQ(Json::parse(alone)["error"], 0) << alone;
+  EXPECT_EQ(Session().Execute("bot sweep 1 2 levels jobs 2"), alone);
+  EXPECT_EQ(Run("store dump"), before);
+  Run("quit");
+  session.reset();
+  EXPECT_EQ(::tests::RawDatabase(SaveFile())
+                .QueryText("SELECT value FROM entries WHERE name = 'CurrentLevel'"),
+            "");
+  EXPECT_EQ(::tests::RawDatabase(SaveFile())
+                .QueryText("SELECT value FROM entries WHERE name = 'HighestLevel'"),
+            "50");
 }
 
 TEST_F(DriverSaveFileTest, TheFirstAnswerTellsWhatHappenedToTheSaveFile) {

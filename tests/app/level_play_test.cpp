@@ -121,19 +121,19 @@ TEST_F(LevelPlayThroughTheDriver, TheBotWinsMostOfTheFirstThirtyLevels) {
   EXPECT_EQ(sweep["error"], 0) << sweep.dump();
 }
 
-// Levels played by the bot leave nothing behind that grows with their
-// number: the sound and analytics records start afresh with each level, and
-// the log forgets what "log" has handed out.
-TEST_F(LevelPlayThroughTheDriver, ASweepKeepsOnlyTheLastLevelsRecordsAndTheLogForgetsWhatWasRead) {
+// A bot level played in the session leaves nothing behind that grows with
+// the number of levels: the sound and analytics records start afresh with
+// each level, and the log forgets what "log" has handed out.
+TEST_F(LevelPlayThroughTheDriver, BotLevelsKeepOnlyTheLastLevelsRecordsAndTheLogForgetsWhatWasRead) {
   using Call = platform::RecordingAnalyticsBridge::Call;
-  Run("bot sweep 1 6");
+  for (int level = 1; level <= 3; ++level) Run("bot level " + std::to_string(level));
   const auto& analytics = session.headless().analytics;
   std::vector<std::string> starts;
   for (const auto& record : analytics.records()) {
     if (record.call == Call::SendEvent && record.eventName == "g_level_start") starts.push_back(record.jsonData);
   }
   ASSERT_EQ(starts.size(), 1u);
-  EXPECT_NE(starts[0].find(R"("g_level_id":6)"), std::string::npos) << starts[0];
+  EXPECT_NE(starts[0].find(R"("g_level_id":3)"), std::string::npos) << starts[0];
   EXPECT_FALSE(session.headless().effects.oneShots().empty()) << "the last level was heard";
 
   EXPECT_FALSE(Run("log")["lines"].empty());
@@ -142,39 +142,66 @@ TEST_F(LevelPlayThroughTheDriver, ASweepKeepsOnlyTheLastLevelsRecordsAndTheLogFo
   EXPECT_FALSE(Run("log").contains("dropped")) << "nothing was dropped";
 }
 
-// With jobs every level is played from the session as the sweep found it,
-// in processes of its own: the answer is the same for any number of jobs,
-// each level counts as it would played alone, and the session is left as it
-// was.
-TEST_F(LevelPlayThroughTheDriver, ASweepInJobsAnswersTheSameForAnyCountAndLeavesTheSessionAlone) {
+// Every level of a sweep is played from the session as the sweep found it,
+// in a world of its own: the answers are the same without jobs and with any
+// number of them, and the session is left as it was, but for the log lines
+// the levels wrote.
+TEST_F(LevelPlayThroughTheDriver, ASweepAnswersTheSameWithAndWithoutJobsAndLeavesTheSessionAlone) {
   Run("scene load HomeScene");
+  Run("store set Coins int 250");
+  Run("advance 2");
+  Run("log");
   const Json storeBefore = Run("store dump");
-  const std::string one = session.Execute("bot sweep 4 9 boosters jobs 1 seed 9");
-  EXPECT_EQ(session.Execute("bot sweep 4 9 boosters jobs 4 seed 9"), one);
-  EXPECT_EQ(session.Execute("bot sweep 4 9 boosters jobs 6 seed 9"), one);
-  EXPECT_EQ(Run("store dump"), storeBefore);
-  EXPECT_EQ(Run("scene name")["scene"], "HomeScene");
+  const Json clockBefore = Run("clock tz 0");
+  const std::size_t oneShotsBefore = session.headless().effects.oneShots().size();
+  const std::size_t analyticsBefore = session.headless().analytics.records().size();
 
-  // Each level as a session in the same state plays it alone.
+  const std::string alone = session.Execute("bot sweep 1 40 boosters seed 9 levels");
+  const Json sweep = Json::parse(alone);
+  ASSERT_EQ(sweep["levels"].size(), 40u) << alone;
+  EXPECT_EQ(sweep["error"], 0) << alone;
+  EXPECT_FALSE(Run("log")["lines"].empty()) << "the levels' log lines reach the session's log";
+  for (const char* jobs : {" jobs 1", " jobs 4"}) {
+    EXPECT_EQ(session.Execute(std::string("bot sweep 1 40 boosters seed 9 levels") + jobs), alone) << jobs;
+  }
+
+  EXPECT_EQ(Run("store dump"), storeBefore);
+  EXPECT_EQ(Run("clock tz 0"), clockBefore) << "the session's clock did not move";
+  EXPECT_EQ(Run("scene name")["scene"], "HomeScene");
+  EXPECT_EQ(session.headless().effects.oneShots().size(), oneShotsBefore);
+  EXPECT_EQ(session.headless().analytics.records().size(), analyticsBefore);
+
+  // The summary is the levels' own sum.
   long taps = 0;
   int wins = 0;
-  for (int level = 4; level <= 9; ++level) {
-    DriverSession alone{DriverSession::Options{}};
-    alone.Execute("scene load HomeScene");
-    const Json answer = Json::parse(alone.Execute("bot level " + std::to_string(level) + " boosters seed 9"));
-    taps += answer["taps"].get<int>();
-    wins += answer["result"] == "win";
+  for (const Json& level : sweep["levels"]) {
+    taps += level["taps"].get<int>();
+    wins += level["result"] == "win";
   }
-  const Json sweep = Json::parse(one);
-  EXPECT_EQ(sweep["played"], 6);
   EXPECT_EQ(sweep["win"], wins);
-  EXPECT_DOUBLE_EQ(sweep["averageTaps"].get<double>(), std::round(10.0 * static_cast<double>(taps) / 6) / 10);
-  EXPECT_EQ(sweep["error"], 0);
+  EXPECT_DOUBLE_EQ(sweep["averageTaps"].get<double>(), std::round(10.0 * static_cast<double>(taps) / 40) / 10);
 }
 
-TEST_F(LevelPlayThroughTheDriver, JobsAreRefusedWhereTheyCannotWork) {
+// A level's answer depends on neither the levels swept with it nor the
+// random draws the session made before, but on its seed and number: two
+// levels in one sweep draw differently.
+TEST_F(LevelPlayThroughTheDriver, ASweptLevelAnswersTheSameWhicheverLevelsAreSweptWithIt) {
+  const Json wide = Run("bot sweep 1 40 seed 7 levels");
+  Run("bot level 5");  // moves the session's random source and clock
+  const Json narrow = Run("bot sweep 21 21 seed 7 levels");
+  ASSERT_EQ(narrow["levels"].size(), 1u);
+  EXPECT_EQ(narrow["levels"][0], wide["levels"][20]);
+  EXPECT_EQ(Run("bot sweep 21 21 levels")["levels"][0], wide["levels"][20])
+      << "the sweep's seed is the session's last one";
+  EXPECT_EQ(Run("bot sweep 30 40 seed 7 levels")["levels"][3], wide["levels"][32]);
+
+  EXPECT_NE(Run("bot sweep 1 40 seed 8 levels")["levels"], wide["levels"]) << "another seed plays otherwise";
+}
+
+TEST_F(LevelPlayThroughTheDriver, JobsAndLevelListsAreRefusedWhereTheyCannotWork) {
   for (const char* command : {"bot sweep 1 3 jobs 0", "bot sweep 1 3 jobs 65", "bot sweep 1 3 jobs", "bot level 3 jobs 2",
-                              "bot sweep 1 3 jobs 2 jobs 3", "bot sweep 1 3 jobs -1"}) {
+                              "bot sweep 1 3 jobs 2 jobs 3", "bot sweep 1 3 jobs -1", "bot level 3 levels",
+                              "bot sweep 1 3 levels levels"}) {
     const Json answer = Json::parse(session.Execute(command));
     EXPECT_TRUE(answer.contains("error") && answer["error"].is_string()) << command << " -> " << answer.dump();
   }

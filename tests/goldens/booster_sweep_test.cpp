@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/driver/DriverSession.h"
+#include "engine/FrameSystem.h"
 #include "engine/physics/TriggerSystem.h"
 #include "support/CoveringAudit.h"
 
@@ -16,17 +17,20 @@ namespace {
 
 using testing::CoveringAudit;
 
-// A driver whose world audits the covering behind every trigger pass.
+// Hands every frame of a world to one audit that outlives the world.
+struct AuditInThisWorld final : engine::FrameSystem {
+  CoveringAudit* audit = nullptr;
+  void Run(engine::World& world, float dt) override { audit->Run(world, dt); }
+};
+
+// A driver whose worlds (its own and each one a sweep plays a level in)
+// audit the covering behind every trigger pass.
 struct AuditedDriver {
-  DriverSession session{DriverSession::Options{}};
-  CoveringAudit& audit;
-
-  AuditedDriver() : audit(Attach(session.world())) {}
-
-  static CoveringAudit& Attach(engine::World& world) {
-    world.System<engine::TriggerSystem>(engine::FramePhase::Triggers);
-    return world.System<CoveringAudit>(engine::FramePhase::Triggers);
-  }
+  CoveringAudit audit;
+  DriverSession session{DriverSession::Options{}, [this](engine::World& world) {
+                          world.System<engine::TriggerSystem>(engine::FramePhase::Triggers);
+                          world.System<AuditInThisWorld>(engine::FramePhase::Triggers).audit = &audit;
+                        }};
 
   nlohmann::json Run(const std::string& command) { return nlohmann::json::parse(session.Execute(command)); }
 };
@@ -49,14 +53,15 @@ TEST(BoosterPlay, CoveringHoldsThroughLevel909AtSeed277) {
 
 class BoosterSweep : public ::testing::TestWithParam<int> {};
 
-// Every main level in turn in one world, as the sweep plays them; seed 7 is
-// the goldens' seed, at which levels 319 and 1235 once got stuck.
+// Every main level, each played from a fresh start as the sweep plays them;
+// seed 7 is the goldens' seed.
 TEST_P(BoosterSweep, NoLevelGetsStuckAndCoveringHolds) {
   AuditedDriver driver;
   const nlohmann::json answer = driver.Run("bot sweep 1 1599 boosters seed " + std::to_string(GetParam()));
   EXPECT_EQ(answer["stuck"], 0) << answer["problems"].dump();
   EXPECT_EQ(answer["error"], 0) << answer["problems"].dump();
   EXPECT_GT(answer["boosters"]["shuffle"].get<int>(), 0);
+  EXPECT_GT(driver.audit.framesAudited(), 0u);
   EXPECT_TRUE(driver.audit.faults().empty()) << Listed(driver.audit.faults());
 }
 

@@ -13,6 +13,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/driver/DriverSession.h"
 #include "app/game/ScreenshotSession.h"
@@ -91,17 +92,17 @@ TEST_P(GoldenSweep, AnswerIsUnchanged) {
   ExpectSameLines("sweep_" + GetParam().name + ".json", session.Execute(command) + "\n");
 }
 
-// The same road level by level: one world plays every level in turn, as the
-// sweep does, so a change shows up at the first level it touches.
+// The sweep's answer for each level, one a line: every level is played from
+// the same start, so a change shows up at the levels it touches and only
+// there.
 TEST_P(GoldenSweep, EveryLevelIsUnchanged) {
   DriverSession session(DriverSession::Options{});
   const ::tests::ErrorLineGuard errors(session.headless().log);
-  session.Execute("seed " + std::to_string(kSeed));
+  std::string command = std::string("bot sweep 1 1599") + (GetParam().boosters ? " boosters" : "") +
+                        " seed " + std::to_string(kSeed) + " levels";
+  const auto answer = nlohmann::ordered_json::parse(session.Execute(command));
   std::string lines;
-  for (int level = 1; level <= 1599; ++level) {
-    std::string command = "bot level " + std::to_string(level) + (GetParam().boosters ? " boosters" : "");
-    lines += session.Execute(command) + "\n";
-  }
+  for (const auto& level : answer["levels"]) lines += level.dump() + "\n";
   ExpectSameLines("levels_" + GetParam().name + ".jsonl", lines);
 }
 

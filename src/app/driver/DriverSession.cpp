@@ -7,22 +7,17 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/bot/LevelBot.h"
 #include "app/driver/AdCommand.h"
+#include "app/driver/BotLevelPlay.h"
 #include "app/driver/CommandLine.h"
 #include "app/driver/ForkedJobs.h"
+#include "app/driver/SweepStart.h"
 #include "engine/DecimalText.h"
 #include "engine/ObjectDump.h"
 #include "engine/input/PointerInput.h"
-#include "engine/services/AdServiceSystem.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/ui/Button.h"
-#include "foundation/BoosterType.h"
-#include "foundation/SaveKeys.h"
-#include "foundation/SaveStore.h"
 #include "platform/sqlite/SqliteStore.h"
-#include "scenes/GameSetup.h"
-#include "scenes/RunOptions.h"
 
 namespace tritile {
 
@@ -66,8 +61,12 @@ Json ValueJson(const engine::StoredValue& value) {
 
 }  // namespace
 
-DriverSession::DriverSession(const Options& options)
-    : headless_(std::make_unique<platform::HeadlessServices>(options.seed)) {
+DriverSession::DriverSession(const Options& options, WorldWatcher watcher)
+    : options_(options),
+      watcher_(std::move(watcher)),
+      headless_(std::make_unique<platform::HeadlessServices>(options.seed)),
+      clock_(headless_->clock),
+      seed_(options.seed) {
   engine::Services services = headless_->services();
   if (options.dataDir) {
     auto opened = platform::SqliteStore::OpenInDirectory(*options.dataDir);
@@ -76,12 +75,8 @@ DriverSession::DriverSession(const Options& options)
     untoldStartupMessage_ = opened.message;
     services.store = persistentStore_.get();
   }
-  clockBase_ = headless_->clock.UtcTime();
-  world_ = std::make_unique<engine::World>(services);
-  world_->System<engine::AdServiceSystem>(engine::FramePhase::Services);
-  if (startupMessage_) world_->Log(*startupMessage_);
-  world_->Emplace<RunOptions>(RunOptions{options.debug});
-  SetUpGame(*world_);
+  if (startupMessage_) headless_->log.WriteLine(*startupMessage_);
+  world_ = DriverWorld::Build(services, options.debug, watcher_);
 
   handlers_ = {
       {"seed", [this](CommandLine& w) { return Seed(w); }},
@@ -164,6 +159,7 @@ DriverSession::Answer DriverSession::Seed(CommandLine& words) {
   auto seed = ParseNumber<std::uint64_t>(words.Required("seed"), "seed");
   ExpectEnd(words);
   headless_->random.Seed(seed);
+  seed_ = seed;
   return Ok();
 }
 
@@ -179,9 +175,7 @@ DriverSession::Answer DriverSession::ClockCommand(CommandLine& words) {
     if (seconds < 0 || seconds > kLatestUtc) {
       throw std::invalid_argument("the clock takes 0 to " + std::to_string(kLatestUtc) + " seconds: " + value);
     }
-    clockBase_ = static_cast<double>(seconds);
-    framesSinceClockSet_ = 0;
-    headless_->clock.SetUtcTime(clockBase_);
+    clock_.Set(static_cast<double>(seconds));
   } else if (what == "tz") {
     int minutes = ParseNumber<int>(value, "minutes");
     if (minutes < -24 * 60 || minutes > 24 * 60) throw std::invalid_argument("bad offset: " + value);
@@ -258,14 +252,9 @@ DriverSession::Answer DriverSession::Scene(CommandLine& words) {
   return Json{{"scene", world_->activeSceneName()}};
 }
 
-void DriverSession::AdvanceClockOneFrame() {
-  ++framesSinceClockSet_;
-  headless_->clock.SetUtcTime(clockBase_ + static_cast<double>(framesSinceClockSet_) / 60.0);
-}
-
 void DriverSession::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
-    AdvanceClockOneFrame();
+    clock_.AdvanceOneFrame();
     world_->Step(kFrameSeconds);
   }
 }
@@ -366,62 +355,6 @@ DriverSession::Answer DriverSession::Press(CommandLine& words) {
   return Ok();
 }
 
-namespace {
-
-// One level played by the bot. With boosters the level starts the way a
-// player who has seen every booster tutorial starts it: the three boosters
-// unlocked and 3 of each in stock.
-Json PlayBotLevel(engine::World& world, platform::SeededRandom& random,
-                  const std::function<void()>& advanceClock, int level, bool boosters, bool revives = false) {
-  SaveStore s(*world.services().store);
-  s.SetInt(keys::CurrentLevel, level);
-  if (s.GetInt(keys::HighestLevel) < level) s.SetInt(keys::HighestLevel, level);
-  s.SetInt(keys::CurrentLevelLostTimes, 0);
-  if (boosters) {
-    if (s.GetInt(keys::ShowedTutorial) < 4) s.SetInt(keys::ShowedTutorial, 4);
-    for (const BoosterType type : {BoosterType::undo, BoosterType::hint, BoosterType::shuffle}) {
-      s.SetInt(keys::BoosterCount(type), 3);
-    }
-  }
-  world.LoadScene("GameScene");
-  advanceClock();
-  world.Step(DriverSession::kFrameSeconds);
-  // The end panels draw from the random source and pay coins from the frame
-  // the level ends on. A level's answer is its play: the next level starts
-  // from the draws and the balance the play left, so the panels change no
-  // later level of a sweep.
-  platform::SeededRandom randomBeforeLastFrame = random;
-  int coinsBeforeLastFrame = s.GetInt(keys::Coins);
-  bool decided = false;
-  const auto frame = [&] {
-    if (!decided) {
-      randomBeforeLastFrame = random;
-      coinsBeforeLastFrame = s.GetInt(keys::Coins);
-    }
-    advanceClock();
-  };
-  LevelBot::Result r = LevelBot::Play(world, DriverSession::kFrameSeconds, frame, 15 * 60, boosters, revives,
-                                      [&] { decided = true; });
-  const int coinsEarned = s.GetInt(keys::Coins) - coinsBeforeLastFrame;
-  random = randomBeforeLastFrame;
-  s.SetInt(keys::Coins, coinsBeforeLastFrame);
-  Json answer{{"level", level}, {"result", r.outcome}, {"taps", r.taps},
-              {"seconds", std::round(r.seconds * 100) / 100}, {"tilesLeft", r.tilesLeft},
-              {"revives", r.revives}, {"coins", coinsEarned}};
-  if (boosters) {
-    answer["boosters"] = Json{{"undo", r.undoUses}, {"hint", r.hintUses}, {"shuffle", r.shuffleUses}};
-  }
-  if (!r.error.empty()) answer["error"] = r.error;
-  return answer;
-}
-
-}  // namespace
-
-DriverSession::Answer DriverSession::BotLevel(int level) {
-  ForgetPlayRecords();
-  return PlayBotLevel(*world_, headless_->random, [this] { AdvanceClockOneFrame(); }, level, false);
-}
-
 void DriverSession::ForgetPlayRecords() {
   // Nothing the driver answers reads what was played or reported; kept, it
   // would grow by every level a bot plays.
@@ -447,74 +380,75 @@ DriverSession::Answer DriverSession::Bot(CommandLine& words) {
   }
   bool boosters = false;
   acceptRevives_ = false;
-  int jobs = 0;  // none: one world plays the levels in turn
+  bool listLevels = false;
+  int jobs = 0;  // none: the levels are played in turn in this process
+  std::optional<std::uint64_t> seed;
   while (auto option = words.Next()) {
     if (*option == "boosters" && !boosters) {
       boosters = true;
     } else if (*option == "revive" && !acceptRevives_) {
       acceptRevives_ = true;
     } else if (*option == "seed") {
-      headless_->random.Seed(ParseNumber<std::uint64_t>(words.Required("seed"), "seed"));
+      seed = ParseNumber<std::uint64_t>(words.Required("seed"), "seed");
     } else if (*option == "jobs" && mode == "sweep" && jobs == 0) {
       const std::string count = words.Required("job count");
       jobs = ParseNumber<int>(count, "job count");
       if (jobs < 1 || jobs > kMostJobs) {
         throw std::invalid_argument("jobs takes 1 to " + std::to_string(kMostJobs) + ": " + count);
       }
+    } else if (*option == "levels" && mode == "sweep" && !listLevels) {
+      listLevels = true;
     } else {
       throw std::invalid_argument("unexpected text: " + *option);
     }
   }
   ExpectEnd(words);
-  // A job's process would write the save file as its level goes on.
-  if (jobs > 0 && persistentStore_) throw std::invalid_argument("jobs needs the progress in memory (no --data-dir)");
-  const std::function<void()> advanceClock = [this] { AdvanceClockOneFrame(); };
+  if (seed) {
+    headless_->random.Seed(*seed);
+    seed_ = *seed;
+  }
   if (mode == "level") {
     ForgetPlayRecords();
-    return PlayBotLevel(*world_, headless_->random, advanceClock, from, boosters, acceptRevives_);
+    return PlayBotLevel(*world_, [this] { clock_.AdvanceOneFrame(); }, from, boosters, acceptRevives_);
   }
-
-  std::vector<Json> levels;
-  if (jobs > 0) {
-    levels = PlayInJobs(from, to, boosters, jobs);
-  } else {
-    for (int n = from; n <= to; ++n) {
-      ForgetPlayRecords();
-      levels.push_back(PlayBotLevel(*world_, headless_->random, advanceClock, n, boosters, acceptRevives_));
-    }
-  }
-  return SweepAnswer(from, to, boosters, levels);
+  std::vector<Json> levels = PlaySweep(from, to, boosters, jobs);
+  Json answer = SweepAnswer(from, to, boosters, levels);
+  if (listLevels) answer["levels"] = std::move(levels);
+  return answer;
 }
 
-std::vector<DriverSession::Answer> DriverSession::PlayInJobs(int from, int to, bool boosters, int jobs) {
-  // Every level is played in a copy of this process as it stands now, which
-  // sends back the level's answer and the log lines it wrote; this session
-  // itself plays nothing.
-  const auto outcomes = ForkedJobs::Run(to - from + 1, jobs, [&](int i) {
-    const std::size_t before = headless_->log.written();
-    ForgetPlayRecords();
-    Json one = PlayBotLevel(*world_, headless_->random, [this] { AdvanceClockOneFrame(); }, from + i, boosters,
-                            acceptRevives_);
-    const auto& kept = headless_->log.lines();
-    const std::size_t fresh = std::min(kept.size(), headless_->log.written() - before);
-    Json lines = std::vector<std::string>(kept.end() - static_cast<std::ptrdiff_t>(fresh), kept.end());
-    return Json{{"answer", std::move(one)}, {"log", std::move(lines)}}.dump(-1, ' ', false, Json::error_handler_t::replace);
-  });
+std::vector<DriverSession::Answer> DriverSession::PlaySweep(int from, int to, bool boosters, int jobs) {
+  // Taken before any level is played: the session itself plays nothing and
+  // is left as it is, but for the lines the levels wrote, which go to its
+  // log in level order.
+  const SweepStart start(store(), *headless_, seed_, options_.debug, watcher_);
   std::vector<Json> levels;
+  auto keep = [&](SweepStart::Played played) {
+    for (const std::string& line : played.log) headless_->log.WriteLine(line);
+    levels.push_back(std::move(played.answer));
+  };
+  if (jobs == 0) {
+    for (int n = from; n <= to; ++n) keep(start.Play(n, boosters, acceptRevives_));
+    return levels;
+  }
+
+  const auto outcomes = ForkedJobs::Run(to - from + 1, jobs, [&](int i) {
+    SweepStart::Played played = start.Play(from + i, boosters, acceptRevives_);
+    return Json{{"answer", std::move(played.answer)}, {"log", std::move(played.log)}}.dump(
+        -1, ' ', false, Json::error_handler_t::replace);
+  });
   for (std::size_t i = 0; i < outcomes.size(); ++i) {
     const int level = from + static_cast<int>(i);
     if (outcomes[i].answered) {
       Json sent = Json::parse(outcomes[i].text);
-      for (const auto& line : sent["log"]) world_->Log(line.get<std::string>());
-      levels.push_back(std::move(sent["answer"]));
+      keep({std::move(sent["answer"]), sent["log"].get<std::vector<std::string>>()});
       continue;
     }
     Json lost{{"level", level}, {"result", "error"}, {"taps", 0}, {"seconds", 0.0}, {"tilesLeft", 0},
               {"revives", 0}, {"coins", 0}};
     if (boosters) lost["boosters"] = Json{{"undo", 0}, {"hint", 0}, {"shuffle", 0}};
     lost["error"] = outcomes[i].failure;
-    world_->Log("[Error] bot level " + std::to_string(level) + ": " + outcomes[i].failure);
-    levels.push_back(std::move(lost));
+    keep({std::move(lost), {"[Error] bot level " + std::to_string(level) + ": " + outcomes[i].failure}});
   }
   return levels;
 }

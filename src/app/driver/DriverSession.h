@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/driver/DriverWorld.h"
+#include "app/driver/FrameClock.h"
 #include "engine/World.h"
 #include "platform/headless/HeadlessServices.h"
 
@@ -40,7 +42,9 @@ class DriverSession {
     bool debug = false;
   };
 
-  explicit DriverSession(const Options& options);
+  // `watcher` sees the session's world and every world a sweep plays a
+  // level in.
+  explicit DriverSession(const Options& options, WorldWatcher watcher = {});
   ~DriverSession();
 
   // Ends the game and commits what is still waiting; false (and a line on
@@ -73,16 +77,15 @@ class DriverSession {
   Answer Log(CommandLine& words);
   Answer Quit(CommandLine& words);
   Answer Bot(CommandLine& words);
-  Answer BotLevel(int level);
   // Clears the sound and analytics records before a bot level.
   void ForgetPlayRecords();
-  // The answers of levels from..to, each played in a process of its own
-  // forked from this session as it stands, at most `jobs` at once.
-  std::vector<Answer> PlayInJobs(int from, int to, bool boosters, int jobs);
+  // The answers of levels from..to, each played from the session as it
+  // stands now (see SweepStart); with `jobs`, in processes of their own
+  // forked from this one, at most that many at once.
+  std::vector<Answer> PlaySweep(int from, int to, bool boosters, int jobs);
   static Answer SweepAnswer(int from, int to, bool boosters, const std::vector<Answer>& levels);
 
   void Step(int frames);
-  void AdvanceClockOneFrame();
   engine::GameObject& Resolve(const std::string& path) const;
   engine::KeyValueStore& store() const;
   // What the next answer carries as "warning": the save file's trouble at
@@ -90,6 +93,8 @@ class DriverSession {
   // again, also on stderr).
   std::optional<std::string> TakeWarning();
 
+  Options options_;
+  WorldWatcher watcher_;
   std::unique_ptr<platform::HeadlessServices> headless_;
   // The bot command's "revive": lost levels are revived with coins.
   bool acceptRevives_ = false;
@@ -100,10 +105,9 @@ class DriverSession {
   std::optional<std::string> untoldStartupMessage_;
   bool saveFailureTold_ = false;
   bool finished_ = false;
-  // The fake clock moves in whole frames from the last time it was set, so
-  // 120 frames are exactly 2 seconds however large the clock's reading.
-  double clockBase_ = 0;
-  std::int64_t framesSinceClockSet_ = 0;
+  FrameClock clock_;
+  // The random source's last seed, which a sweep's levels are seeded from.
+  std::uint64_t seed_;
 };
 
 }  // namespace tritile
