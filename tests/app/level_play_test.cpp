@@ -187,7 +187,11 @@ TEST_F(LevelPlayThroughTheDriver, ASweepAnswersTheSameWithAndWithoutJobsAndLeave
 // levels in one sweep draw differently.
 TEST_F(LevelPlayThroughTheDriver, ASweptLevelAnswersTheSameWhicheverLevelsAreSweptWithIt) {
   const Json wide = Run("bot sweep 1 40 seed 7 levels");
-  Run("bot level 5");  // moves the session's random source and clock
+  // Moves the session's random source and clock; its save is the sweep's
+  // start, so a played level (which pays coins and moves the level on)
+  // would change it on purpose.
+  Run("seed 12345");
+  Run("advance 30");
   const Json narrow = Run("bot sweep 21 21 seed 7 levels");
   ASSERT_EQ(narrow["levels"].size(), 1u);
   EXPECT_EQ(narrow["levels"][0], wide["levels"][20]);

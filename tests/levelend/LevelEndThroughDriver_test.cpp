@@ -60,7 +60,8 @@ TEST_F(LevelEndThroughDriver, ALossRevivedWithCoinsIsPlayedOnToAWin) {
   const Json answer = Run("bot level 134 revive");
   ASSERT_EQ(answer["result"], "win") << answer.dump();
   EXPECT_EQ(answer["revives"], 1);
-  EXPECT_EQ(Stored("Coins"), 2700) << "one revive paid; the win's payout is the answer's, not the next level's";
+  EXPECT_EQ(Stored("Coins"), 2700 + answer["coins"].get<int>()) << "one revive paid, and the win's payout kept";
+  EXPECT_GT(answer["coins"].get<int>(), 0);
   EXPECT_EQ(Run("scene name")["scene"], "HomeScene");
   const auto ends = Events("g_level_end");
   ASSERT_EQ(ends.size(), 2u);
