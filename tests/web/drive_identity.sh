@@ -3,7 +3,8 @@
 # its bot answers, byte for byte, against the goldens the native build
 # recorded and, when a native driver is at hand, against that driver too.
 # Usage: drive_identity.sh NODE DRIVE_JS GOLDEN_DIR MODE [NATIVE_DRIVE]
-#   MODE levels: levels 1 to 200 one by one at seed 7, against the goldens
+#   MODE levels: `bot sweep 1 200 seed 7 levels` (every level's own answer),
+#                against the native driver
 #   MODE sweep:  `bot sweep 1 200 seed 7`, against the native driver
 #   MODE whole:  `bot sweep 1 1599 seed 7`, against the goldens
 set -euo pipefail
@@ -12,17 +13,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 case $mode in
-  levels)
-    { echo "seed 7"; for level in $(seq 1 200); do echo "bot level $level"; done; } >"$work/commands"
-    "$node" "$drive" <"$work/commands" | tail -n +2 >"$work/web"
-    head -n 200 "$goldens/levels_plain.jsonl" >"$work/expected"
-    ;;
-  sweep)
+  levels | sweep)
     if [ -z "$native" ] || [ ! -x "$native" ]; then
       echo "no native driver at '${native}': build the release preset first"
       exit 77
     fi
-    echo "bot sweep 1 200 seed 7" >"$work/commands"
+    if [ "$mode" = levels ]; then
+      echo "bot sweep 1 200 seed 7 levels" >"$work/commands"
+    else
+      echo "bot sweep 1 200 seed 7" >"$work/commands"
+    fi
     "$node" "$drive" <"$work/commands" >"$work/web"
     "$native" <"$work/commands" >"$work/expected"
     ;;
