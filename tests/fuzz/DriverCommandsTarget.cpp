@@ -88,7 +88,9 @@ FuzzTarget DriverCommandsTarget() {
            "store set \"odd \\\"key\\\"\" str \"a\\nb\"\nstore dump\nstore delete-all\n",
            "seed 7\nscene load GameScene\nadvance 2\ndump Canvas/Boosters\n"
            "press Canvas/Boosters/UndoButton\nget Canvas/Boosters SpecialButtons.undoState\n",
-           "clock utc 0\nclock tz 840\nscene load HomeScene\nscene name\nquit\n"},
+           "clock utc 0\nclock tz 840\nscene load HomeScene\nscene name\nquit\n",
+           "store set treasureBoxTimestamp int 2147483647\nscene load GameScene\nfocus off\nclock utc 0\n"
+           "focus on\npress Canvas/TreasureBox/ReadyButton\n"},
           {"\n",           " ",           "\"",        "\\u0000",
            "\\",           "scene load ", "HomeScene", "GameScene",
            "store set ",   "store get ",  " int ",     " str ",
@@ -97,7 +99,7 @@ FuzzTarget DriverCommandsTarget() {
            "dump ",        "log",         "quit",      "seed ",
            "Canvas/",      "#0",          "#99",       "GameObject.name",
            "253402300799", "-1",          "1599",      "CurrentLevel",
-           "Coins"}};
+           "Coins",        "focus on",    "focus off"}};
 }
 
 }  // namespace tritile::fuzz

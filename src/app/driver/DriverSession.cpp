@@ -12,6 +12,7 @@
 #include "app/driver/CommandLine.h"
 #include "app/driver/ForkedJobs.h"
 #include "app/driver/SweepStart.h"
+#include "engine/ApplicationFocus.h"
 #include "engine/DecimalText.h"
 #include "engine/ObjectDump.h"
 #include "engine/input/PointerInput.h"
@@ -94,6 +95,7 @@ DriverSession::DriverSession(const Options& options, WorldWatcher watcher)
       {"quit", [this](CommandLine& w) { return Quit(w); }},
       {"bot", [this](CommandLine& w) { return Bot(w); }},
       {"ads", [this](CommandLine& w) { return AdCommand(w, *world_, *headless_, [this] { Step(1); }); }},
+      {"focus", [this](CommandLine& w) { return Focus(w); }},
   };
 }
 
@@ -325,6 +327,16 @@ DriverSession::Answer DriverSession::Quit(CommandLine& words) {
   ExpectEnd(words);
   finished_ = true;
   return Ok();
+}
+
+DriverSession::Answer DriverSession::Focus(CommandLine& words) {
+  const std::string state = words.Required("on or off");
+  ExpectEnd(words);
+  if (state != "on" && state != "off") throw std::invalid_argument("focus takes on or off, not " + state);
+  engine::ApplicationFocus& focus = engine::ApplicationFocus::Of(*world_);
+  focus.Report(state == "on");
+  Step(1);
+  return Json{{"focus", focus.hasFocus()}};
 }
 
 DriverSession::Answer DriverSession::Tap(CommandLine& words) {

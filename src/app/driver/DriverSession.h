@@ -77,6 +77,7 @@ class DriverSession {
   Answer Log(CommandLine& words);
   Answer Quit(CommandLine& words);
   Answer Bot(CommandLine& words);
+  Answer Focus(CommandLine& words);
   // Clears the sound and analytics records before a bot level.
   void ForgetPlayRecords();
   // The answers of levels from..to, each played from the session as it

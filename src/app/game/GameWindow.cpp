@@ -16,6 +16,7 @@
 #include "app/game/GameWorld.h"
 #include "app/game/SaveNoticeBanner.h"
 #include "app/game/StartupReport.h"
+#include "engine/ApplicationFocus.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/World.h"
@@ -100,6 +101,7 @@ int GameWindow::Run(const LaunchOptions& options) {
   platform::SceneRenderer renderer(window->renderer(), platform::FontSet::System());
   renderer.SetTilePictures(GameWorld::TilePictures());
   auto& pointer = world.System<engine::PointerInput>(engine::FramePhase::Input);
+  engine::ApplicationFocus& focus = engine::ApplicationFocus::Of(world);
   SaveNoticeBanner saveNotice(services.storeMessage(), services.keepsProgress());
 
   Uint64 last = SDL_GetPerformanceCounter();
@@ -119,6 +121,10 @@ int GameWindow::Run(const LaunchOptions& options) {
       if (event.type == SDL_QUIT) running = false;
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         geometry = window->geometry();
+      }
+      if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                                            event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
+        focus.Report(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
       }
       if (event.type == SDL_KEYDOWN && !event.key.repeat) {
         SDL_Keycode key = event.key.keysym.sym;

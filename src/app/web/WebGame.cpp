@@ -4,6 +4,7 @@
 
 #include "engine/ContentFiles.h"
 #include "engine/World.h"
+#include "engine/ApplicationFocus.h"
 #include "engine/input/PointerInput.h"
 #include "engine/services/AdServiceSystem.h"
 #include "foundation/SaveKeys.h"
@@ -66,5 +67,7 @@ void WebGame::Frame(float seconds) {
 void WebGame::Press(engine::Vec2 canvasPixel) {
   pointer_->Press(platform::CanvasSceneRenderer::PixelToCanvas(canvasPixel));
 }
+
+void WebGame::Focus(bool hasFocus) { engine::ApplicationFocus::Of(*world_).Report(hasFocus); }
 
 }  // namespace tritile

@@ -30,6 +30,8 @@ class WebGame {
   void Frame(float seconds);
   // A press at a pixel of the 1080 x 1920 canvas.
   void Press(engine::Vec2 canvasPixel);
+  // The page was hidden (another tab, a minimised window) or shown again.
+  void Focus(bool hasFocus);
 
  private:
   platform::HeadlessServices headless_;

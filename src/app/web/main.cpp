@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include "app/web/WebGame.h"
 
@@ -31,6 +32,13 @@ void Frame() {
   game->Frame(static_cast<float>(seconds));
 }
 
+// A hidden page is a game in the background: on its return the game looks
+// at the clock again (the treasure box's countdown goes on in real time).
+EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+  if (game) game->Focus(!event->hidden);
+  return EM_FALSE;
+}
+
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tritile_press(float x, float y) {
@@ -43,6 +51,7 @@ int main() {
   const int level = page_level();
   game = std::make_unique<tritile::WebGame>(level > 0 ? std::optional<int>(level) : std::nullopt);
   lastFrame = emscripten_get_now();
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChanged);
   emscripten_set_main_loop(Frame, 0, false);
   return 0;
 }
