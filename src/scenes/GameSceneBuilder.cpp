@@ -24,6 +24,7 @@
 #include "scenes/TopBarBuilder.h"
 #include "scenes/UnlockSlotPopupBuilder.h"
 #include "scenes/WinPanelBuilder.h"
+#include "scenes/TreasureBoxBuilder.h"
 
 namespace tritile {
 
@@ -151,6 +152,8 @@ void BuildGameScene(engine::World& world) {
   bind(win.treasureClaimButton, &AdmobManager::GameWin20StarRewardBtnClicked);
   bind(unlockSlot.watchAdButton, &AdmobManager::UnlockSlotWatchAdButtonClicked);
   win.doubleCoinButton->AddListener([ads] { if (ads) ads->GameWinDoubleCoinBtnClicked(); });
+  // The treasure box, paid after its ad.
+  ConnectTreasureBox(BuildTreasureBox(kit, canvas, boosters), admob);
 }
 
 }  // namespace tritile

@@ -35,6 +35,10 @@ struct LabelKeys {
   static constexpr StringKey yep{&StringTables::ratingPopupLang, 3};
   static constexpr StringKey streakAtStake{&StringTables::catGift, 4};
   static constexpr StringKey quit{&StringTables::catGift, 6};
+  static constexpr StringKey notice{&StringTables::treasureBoxLang, 0};
+  static constexpr StringKey yes{&StringTables::treasureBoxLang, 1};
+  static constexpr StringKey no{&StringTables::treasureBoxLang, 2};
+  static constexpr StringKey watchAdForRewards{&StringTables::boosterLang, 2};
 };
 
 }  // namespace tritile
