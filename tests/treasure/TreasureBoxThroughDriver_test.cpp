@@ -28,8 +28,8 @@ const std::string kAfter = "Canvas/TreasureAfterDialog";
 // One run of the game: a driver session, on a save file when given a folder.
 class Game {
  public:
-  explicit Game(const std::filesystem::path* folder = nullptr)
-      : session(folder ? DriverSession::Options{*folder} : DriverSession::Options{}) {}
+  explicit Game(const std::filesystem::path* folder = nullptr, std::uint64_t seed = 1)
+      : session(DriverSession::Options{folder ? std::optional(*folder) : std::nullopt, seed}) {}
 
   Json Run(const std::string& command) {
     const Json answer = Try(command);
@@ -166,19 +166,36 @@ TEST(TreasureBox, TheCountdownGoesOnWhileTheGameIsClosedAndOpensAtFiveMinutes) {
     EXPECT_FALSE(first.Ready());
   }
   // Started again 3 min 30 s after the payment.
-  Game second(&folder.path());
-  second.StartLevelAt(paidAt + 210);
-  EXPECT_EQ(second.Shown(), "01:30");
-  EXPECT_FALSE(second.Ready());
-  EXPECT_FALSE(second.Field(kBox + "/ReadyButton", "GameObject.activeSelf").get<bool>());
-  second.Run("advance 59.5");
-  EXPECT_EQ(second.Shown(), "00:30");
-  second.Run("advance 29");
-  EXPECT_FALSE(second.Ready());
-  second.Run("advance 1.6");
-  EXPECT_TRUE(second.Ready()) << "at 12:05:00 of a payment at 12:00:00";
-  EXPECT_TRUE(second.Field(kBox + "/ReadyButton", "GameObject.activeSelf").get<bool>());
-  EXPECT_FALSE(second.Field(kBox + "/CooldownPanel", "GameObject.activeSelf").get<bool>());
+  Json coins, booster;
+  {
+    Game second(&folder.path());
+    second.StartLevelAt(paidAt + 210);
+    EXPECT_EQ(second.Shown(), "01:30");
+    EXPECT_FALSE(second.Ready());
+    EXPECT_FALSE(second.Field(kBox + "/ReadyButton", "GameObject.activeSelf").get<bool>());
+    second.Run("advance 59.5");
+    EXPECT_EQ(second.Shown(), "00:30");
+    second.Run("advance 29");
+    EXPECT_FALSE(second.Ready());
+    second.Run("advance 1.6");
+    EXPECT_TRUE(second.Ready()) << "at 12:05:00 of a payment at 12:00:00";
+    EXPECT_TRUE(second.Field(kBox + "/ReadyButton", "GameObject.activeSelf").get<bool>());
+    EXPECT_FALSE(second.Field(kBox + "/CooldownPanel", "GameObject.activeSelf").get<bool>());
+
+    // A reward prepared and declined is the one shown after the next start.
+    second.Run("press " + kBox + "/ReadyButton");
+    second.Run("press " + kBefore + "/Panel/NoButton");
+    coins = second.Stored("treasureBoxCoins");
+    booster = second.Stored("treasureBoxBooster");
+  }
+  // Another seed: a reward drawn again would differ from the kept one.
+  Game third(&folder.path(), 99);
+  third.StartLevelAt(paidAt + 400);
+  third.Run("press " + kBox + "/ReadyButton");
+  EXPECT_TRUE(third.Open(kBefore));
+  EXPECT_EQ(third.Stored("treasureBoxCoins"), coins);
+  EXPECT_EQ(third.Stored("treasureBoxBooster"), booster);
+  EXPECT_EQ(third.Field(kBefore + "/Panel/CoinCount", "Text.text"), std::to_string(coins.get<int>()));
 }
 
 TEST(TreasureBox, RegainedFocusReadsTheClockAgainAndABackwardClockOrANonsenseTimeShutsItForOneCountdownAtMost) {
