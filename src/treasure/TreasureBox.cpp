@@ -1,5 +1,8 @@
 #include "treasure/TreasureBox.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "analytics/ZentuvaReqDataCoinGet.h"
@@ -100,8 +103,11 @@ void TreasureBox::ShowReady(bool ready) {
 
 void TreasureBox::DisplayTime(float timeToDisplay) {
   if (!cooldownText) return;
-  std::string text = TreasureBoxRules::DisplayTime(timeToDisplay);
-  if (cooldownText->text() != text) cooldownText->SetText(std::move(text));
+  // The text changes once a second; the frames in between write nothing.
+  const auto whole = static_cast<long long>(std::floor(std::max(timeToDisplay, 0.0f)));
+  if (whole == shownWholeSeconds_) return;
+  shownWholeSeconds_ = whole;
+  cooldownText->SetText(TreasureBoxRules::DisplayTime(timeToDisplay));
 }
 
 void TreasureBox::TreasureBoxClicked() {

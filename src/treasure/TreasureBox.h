@@ -78,6 +78,8 @@ class TreasureBox : public engine::Component {
   bool ready_ = false;
   // Set by the ad's reward, used up by the claim it pays for.
   bool claimEarned_ = false;
+  // The whole seconds the cooldown text shows; -1 before it was written.
+  long long shownWholeSeconds_ = -1;
 };
 
 }  // namespace tritile
