@@ -18,8 +18,9 @@ using ::testing::ElementsAre;
 using testing::Recorder;
 
 TEST(ApplicationFocus, AChangeIsHeardBeforeTheNextUpdatesOnceAndNotByADestroyedListener) {
-  World world{Services{}};
+  // Before the world: the recorders write to it on their way out.
   std::vector<std::string> journal;
+  World world{Services{}};
   GameObject& first = world.CreateObject("First");
   GameObject& second = world.CreateObject("Second");
   Recorder& a = first.AddComponent<Recorder>(journal, "a");
