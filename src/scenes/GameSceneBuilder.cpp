@@ -14,6 +14,7 @@
 #include "scenes/DebugPanelBuilder.h"
 #include "scenes/LevelEffectsBuilder.h"
 #include "scenes/LosePanelBuilder.h"
+#include "scenes/LuckyWheelBuilder.h"
 #include "scenes/RatingPopupBuilder.h"
 #include "scenes/RunOptions.h"
 #include "scenes/SceneKit.h"
@@ -151,6 +152,7 @@ void BuildGameScene(engine::World& world) {
   bind(win.treasureClaimButton, &AdmobManager::GameWin20StarRewardBtnClicked);
   bind(unlockSlot.watchAdButton, &AdmobManager::UnlockSlotWatchAdButtonClicked);
   win.doubleCoinButton->AddListener([ads] { if (ads) ads->GameWinDoubleCoinBtnClicked(); });
+  BuildLevelLuckyWheel(kit, canvas, *top.bar, admob, boosters);
 }
 
 }  // namespace tritile

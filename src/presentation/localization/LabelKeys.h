@@ -35,6 +35,9 @@ struct LabelKeys {
   static constexpr StringKey yep{&StringTables::ratingPopupLang, 3};
   static constexpr StringKey streakAtStake{&StringTables::catGift, 4};
   static constexpr StringKey quit{&StringTables::catGift, 6};
+  static constexpr StringKey spin{&StringTables::luckywheelAndUnlockSlot, 1};
+  static constexpr StringKey welcomeBack{&StringTables::luckywheelAndUnlockSlot, 2};
+  static constexpr StringKey noThanks{&StringTables::miniMapAndUnlocking, 1};
 };
 
 }  // namespace tritile
