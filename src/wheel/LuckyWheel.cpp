@@ -35,6 +35,13 @@ void LuckyWheel::Start() {
               {"rewardPopupImage", bool(rewardPopupImage)},
               {"rewardPopupText", bool(rewardPopupText)},
               {"wheelRotation", bool(wheelRotation)}});
+  // Each scene pays through its own: the level's booster buttons, the
+  // home's coin counters.
+  if (world().activeSceneName() == "HomeScene") {
+    CheckWired({{"homeManagerScript", bool(homeManagerScript)}});
+  } else {
+    CheckWired({{"specialButtonsScript", bool(specialButtonsScript)}});
+  }
   if (!laidOut_) InitLuckyWheel();
 }
 

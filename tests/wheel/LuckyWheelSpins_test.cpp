@@ -37,6 +37,11 @@ engine::Button& ButtonAt(const LevelScene& play, const std::string& path) {
   return *play.world.Find(path)->GetComponent<engine::Button>();
 }
 
+// What a stock of this kind holds after `won` more: boosters stop at 99.
+int AfterWin(LuckyWheelRewardType type, int before, int won) {
+  return type == LuckyWheelRewardType::coin ? before + won : std::min(before + won, 99);
+}
+
 int Stock(LevelScene& play, LuckyWheelRewardType type) {
   return type == LuckyWheelRewardType::coin ? play.save().GetInt(keys::Coins)
                                             : play.save().GetInt(keys::BoosterCount(LuckyWheelBooster(type)));
@@ -122,7 +127,7 @@ TEST(LuckyWheelSpin, EachStopComesToRestOnWhatWasDrawnAndPaysIt) {
     EXPECT_EQ(WheelSectors::SectorUnderPointer(rest), c.sector) << rest;
     EXPECT_LT(rest, -360.0f * 4) << "clockwise, several turns";
     EXPECT_EQ(wheel.paid(), 1);
-    EXPECT_EQ(Stock(play, type), std::min(before + count, type == LuckyWheelRewardType::coin ? 1 << 30 : 99));
+    EXPECT_EQ(Stock(play, type), AfterWin(type, before, count));
     if (type != LuckyWheelRewardType::coin) {
       EXPECT_EQ(play.save().GetInt(keys::Coins), coins) << "a booster prize pays no coins";
       const std::string button = type == LuckyWheelRewardType::hint      ? "HintButton"
@@ -241,7 +246,7 @@ TEST(LuckyWheelSpin, ASecondSpinAskedForWhileTheWheelTurnsIsNotStarted) {
   EXPECT_EQ(wheel.spins(), 1);
   ASSERT_TRUE(play.StepUntil([&] { return !wheel.spinning(); }, 5));
   EXPECT_EQ(WheelSectors::SectorUnderPointer(DiscRotation(play.world)), 0);
-  EXPECT_EQ(Stock(play, type), std::min(before + count, type == LuckyWheelRewardType::coin ? 1 << 30 : 99));
+  EXPECT_EQ(Stock(play, type), AfterWin(type, before, count));
   EXPECT_EQ(wheel.paid(), 1);
 }
 
