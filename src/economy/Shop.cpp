@@ -35,6 +35,9 @@ void Shop::Start() {
 
 void Shop::OpenShop() {
   PlaySound(sounds::button);
+  // The balance moves during a level (a lucky wheel's coins, a revive
+  // bought with coins), so the shop reads it afresh whenever it opens.
+  if (coinsBulletin) coinsBulletin->SetText(std::to_string(save().GetInt(keys::Coins)));
   if (shopPopup) shopPopup->SetActive(true);
 }
 

@@ -14,6 +14,7 @@
 #include "scenes/DebugPanelBuilder.h"
 #include "scenes/LevelEffectsBuilder.h"
 #include "scenes/LosePanelBuilder.h"
+#include "scenes/LuckyWheelBuilder.h"
 #include "scenes/RatingPopupBuilder.h"
 #include "scenes/RunOptions.h"
 #include "scenes/SceneKit.h"
@@ -154,6 +155,7 @@ void BuildGameScene(engine::World& world) {
   win.doubleCoinButton->AddListener([ads] { if (ads) ads->GameWinDoubleCoinBtnClicked(); });
   // The treasure box, paid after its ad.
   ConnectTreasureBox(BuildTreasureBox(kit, canvas, boosters), admob);
+  BuildLevelLuckyWheel(kit, canvas, *top.bar, admob, boosters);
 }
 
 }  // namespace tritile

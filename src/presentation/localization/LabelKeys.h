@@ -39,6 +39,9 @@ struct LabelKeys {
   static constexpr StringKey yes{&StringTables::treasureBoxLang, 1};
   static constexpr StringKey no{&StringTables::treasureBoxLang, 2};
   static constexpr StringKey watchAdForRewards{&StringTables::boosterLang, 2};
+  static constexpr StringKey spin{&StringTables::luckywheelAndUnlockSlot, 1};
+  static constexpr StringKey welcomeBack{&StringTables::luckywheelAndUnlockSlot, 2};
+  static constexpr StringKey noThanks{&StringTables::miniMapAndUnlocking, 1};
 };
 
 }  // namespace tritile
