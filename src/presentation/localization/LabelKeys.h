@@ -35,6 +35,13 @@ struct LabelKeys {
   static constexpr StringKey yep{&StringTables::ratingPopupLang, 3};
   static constexpr StringKey streakAtStake{&StringTables::catGift, 4};
   static constexpr StringKey quit{&StringTables::catGift, 6};
+  static constexpr StringKey tutorial{&StringTables::tutorials, 0};
+  static constexpr StringKey gotIt{&StringTables::tutorials, 1};
+  static constexpr StringKey tileBombTip{&StringTables::bonus, 4};
+  static constexpr StringKey fanBombTip{&StringTables::bonus, 8};
+  static constexpr StringKey goldBrickTip{&StringTables::tutorials, 6};
+  static constexpr StringKey questionTileTip{&StringTables::tutorials, 7};
+  static constexpr StringKey lightningTileTip{&StringTables::tutorials, 8};
 };
 
 }  // namespace tritile
