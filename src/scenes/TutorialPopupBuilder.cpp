@@ -32,9 +32,12 @@ constexpr float kDescriptionFont = 40;
 constexpr Vec2 kButtonAt{0, -430};
 constexpr Vec2 kButtonSize{400, 110};
 
-constexpr Vec2 kArrowSize{100, 100};
-constexpr float kArrowX = 330;
-constexpr Vec2 kPageTextAt{0, -360};
+// The viewer: its page row between the picture and the text.
+constexpr Vec2 kViewerPictureAt{0, 130};
+constexpr Vec2 kViewerDescriptionAt{0, -295};
+constexpr Vec2 kArrowSize{84, 84};
+constexpr float kArrowX = 300;
+constexpr Vec2 kPageTextAt{0, -175};
 constexpr Vec2 kPageTextSize{200, 60};
 constexpr float kPageFont = 40;
 
@@ -75,8 +78,8 @@ End& ClosingPopup(SceneKit& kit, GameObject& canvas, const std::string& name) {
   return end;
 }
 
-engine::Text& Description(SceneKit& kit, GameObject& panel, const std::string& text) {
-  engine::Text& label = kit.Text("Description", panel, text, kDescriptionAt, kDescriptionSize, kDescriptionFont);
+engine::Text& Description(SceneKit& kit, GameObject& panel, const std::string& text, Vec2 at = kDescriptionAt) {
+  engine::Text& label = kit.Text("Description", panel, text, at, kDescriptionSize, kDescriptionFont);
   label.SetColor(SceneKit::kPanelInk);
   return label;
 }
@@ -122,9 +125,9 @@ void BuildViewer(SceneKit& kit, GameObject& canvas, Tutorials& tutorials) {
   GameObject& panel = *end.popup->FindChild("Panel");
   for (std::size_t i = 0; i < Tutorials::kBasic; ++i) {
     tutorials.tutorialPictures[i] = TutorialPictures::Build(panel, std::string("Tutorial") + kBasicNames[i], kBasic[i]);
-    tutorials.tutorialPictures[i]->SetLocalPosition(kPictureAt);
+    tutorials.tutorialPictures[i]->SetLocalPosition(kViewerPictureAt);
   }
-  tutorials.TutorialDescription = Description(kit, panel, "");
+  tutorials.TutorialDescription = Description(kit, panel, "", kViewerDescriptionAt);
   engine::Handle<Tutorials> handle(tutorials);
   GameObject& pagination = kit.Object("Pagination", panel, {0, 0}, kPanelSize);
   kit.Button("LeftButton", pagination, "ui/buttonRound", "<", {-kArrowX, kPageTextAt.y}, kArrowSize,

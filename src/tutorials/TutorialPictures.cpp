@@ -32,6 +32,13 @@ constexpr float kBarY = -170;
 constexpr float kSlotPitch = 100;
 constexpr float kSlotSize = 94;
 constexpr int kSlots = 7;
+constexpr float kBarTileScale = 0.72f;
+
+std::vector<std::string> Fruits(std::initializer_list<const char*> names) {
+  std::vector<std::string> sprites;
+  for (const char* name : names) sprites.push_back(std::string("pic/fruit/") + name);
+  return sprites;
+}
 
 GameObject& Part(GameObject& parent, const std::string& name, Vec2 at, Vec2 size) {
   GameObject& o = parent.world().CreateObject(name, &parent);
@@ -72,12 +79,13 @@ void Arrow(GameObject& parent, Vec2 at, const char* glyph, float size = 90) {
 
 float SlotX(int slot) { return (static_cast<float>(slot) - (kSlots - 1) / 2.0f) * kSlotPitch; }
 
-// The slot bar with its seven slots, and the pictures already in it.
-void Bar(GameObject& root, const std::vector<const char*>& inBar) {
+// The slot bar with its seven slots, and the tiles already in it (by their
+// picture keys).
+void Bar(GameObject& root, const std::vector<std::string>& inBar) {
   GameObject& bar = Picture(root, "SlotBar", "ui/slotBar", {0, kBarY}, {kSlots * kSlotPitch + 40, 140}).gameObject();
   for (int i = 0; i < kSlots; ++i) Picture(bar, "Slot", "ui/slot", {SlotX(i), 0}, {kSlotSize, kSlotSize});
   for (std::size_t i = 0; i < inBar.size(); ++i) {
-    Tile(bar, {SlotX(static_cast<int>(i)), 0}, TilePicture(inBar[i]), 0.72f);
+    Tile(bar, {SlotX(static_cast<int>(i)), 0}, inBar[i], kBarTileScale);
   }
 }
 
@@ -93,7 +101,7 @@ void Board(GameObject& root, const std::vector<const char*>& top, float y, const
   for (std::size_t i = 0; i < top.size(); ++i) {
     const Vec2 at{x(i, top.size()), y};
     for (int glow : glows) {
-      if (static_cast<std::size_t>(glow) == i) Glow(root, at, 180);
+      if (static_cast<std::size_t>(glow) == i) Glow(root, at, 240);
     }
     Tile(root, at, TilePicture(top[i]));
   }
@@ -107,23 +115,23 @@ void Booster(GameObject& root, const char* sprite, Vec2 at) {
 void Gameplay(GameObject& root) {
   Board(root, {"apple", "banana", "apple", "grapes", "pear"}, 90, {2}, {"lemon", "kiwi", "peach", "cherries"});
   Arrow(root, {SlotX(2) + 40, -50}, "\u2193");
-  Bar(root, {"apple", "apple"});
+  Bar(root, Fruits({"apple", "apple"}));
 }
 
 void Undo(GameObject& root) {
   Board(root, {"lemon", "kiwi", "pear", "peach"}, 120, {}, {"banana", "grapes", "apple"});
   Arrow(root, {SlotX(2) - 10, -40}, "\u2191");
-  Bar(root, {"apple", "apple", "grapes"});
-  Glow(root, {SlotX(2), kBarY}, 150);
-  Tile(root, {SlotX(2), kBarY}, TilePicture("grapes"), 0.72f);
+  Bar(root, Fruits({"apple", "apple"}));
+  Glow(root, {SlotX(2), kBarY}, 200);
+  Tile(root, {SlotX(2), kBarY}, TilePicture("grapes"), kBarTileScale);
   Booster(root, "ui/boosterUndo", {280, 30});
 }
 
 void Hint(GameObject& root) {
   Board(root, {"cherries", "lemon", "kiwi", "lemon", "peach"}, 120, {1, 3}, {"apple", "banana", "pear", "grapes"});
-  Bar(root, {"lemon", "banana"});
-  Glow(root, {SlotX(0), kBarY}, 130);
-  Tile(root, {SlotX(0), kBarY}, TilePicture("lemon"), 0.72f);
+  Bar(root, {});
+  Glow(root, {SlotX(0), kBarY}, 200);
+  Tile(root, {SlotX(0), kBarY}, TilePicture("lemon"), kBarTileScale);
   Booster(root, "ui/boosterHint", {280, -10});
 }
 
@@ -131,7 +139,7 @@ void Shuffle(GameObject& root) {
   Board(root, {"pear", "kiwi", "peach", "apple", "lemon"}, 150, {}, {"banana", "grapes", "cherries", "coconut"});
   Arrow(root, {-150, 0}, "\u21C4", 80);
   Arrow(root, {40, 0}, "\u21C4", 80);
-  Bar(root, {"banana", "grapes", "cherries", "coconut", "mango"});
+  Bar(root, Fruits({"banana", "grapes", "cherries", "coconut", "mango"}));
   Booster(root, "ui/boosterShuffle", {280, 10});
 }
 
@@ -152,7 +160,8 @@ void FanBomb(GameObject& root) {
   Board(root, {"kiwi", "pear", "lemon", "peach", "banana"}, -150);
   Tile(root, {0, 90}, "tile/fanBomb", 2.0f);
   for (float x : {-230.0f, 230.0f}) {
-    Picture(root, "Propeller", "fx/propeller", {x, 20}, {110, 110});
+    // A propeller is the fan bomb's own picture, flying off on its own.
+    Picture(root, "Propeller", "tile/fanBomb", {x, 20}, {110, 110}).SetPreserveAspect(true);
     Arrow(root, {x * 0.55f, -55}, x < 0 ? "\u2199" : "\u2198", 70);
   }
 }
@@ -170,13 +179,15 @@ void QuestionTile(GameObject& root) {
   Board(root, {"kiwi", "pear", "lemon"}, -170);
 }
 
+// Three lightning tiles crushed in the bar strike tiles on the board.
 void LightningTile(GameObject& root) {
-  Tile(root, {0, 90}, "tile/lightning", 2.0f);
-  for (float x : {-250.0f, 250.0f}) {
-    Tile(root, {x, -40}, TilePicture("banana"));
-    Picture(root, "Spark", "fx/spark", {x, -40}, {150, 150});
+  for (float x : {-250.0f, 0.0f, 250.0f}) {
+    Tile(root, {x, 110}, TilePicture(x == 0 ? "kiwi" : "banana"));
+    Picture(root, "Spark", "fx/spark", {x, 110}, {120, 120});
   }
-  Bar(root, {});
+  for (float x : {-150.0f, 150.0f}) Arrow(root, {x * 0.9f, -20}, x < 0 ? "\u2196" : "\u2197", 70);
+  Arrow(root, {0, -20}, "\u2191", 70);
+  Bar(root, {"tile/lightning", "tile/lightning", "tile/lightning"});
 }
 
 void Puzzle(GameObject& root) { Picture(root, "Photo", "ui/photoWall", {0, 0}, {360, 360}); }
