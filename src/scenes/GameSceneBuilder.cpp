@@ -72,7 +72,7 @@ void BuildGameScene(engine::World& world) {
   // Asked after a win, over the win panel.
   const RatingPopupParts rating = BuildRatingPopup(kit, canvas);
   if (debug) BuildDebugPanel(kit, canvas, game, board.layers);
-  const TutorialPopups tutorials = BuildTutorialPopups(kit, canvas, *slotBar.hand, *boosterRow.boosters, languages);
+  const TutorialPopups tutorials = BuildTutorialPopups(kit, canvas, *slotBar.hand, *boosterRow.boosters, generator, languages);
   game.showOnboardingTutorialsOnClick = [handle = tutorials.tutorials] { if (handle) handle->ShowOnboardingTutorialsOnClick(); };
   const TipBannerParts banner = BuildTipBanner(kit, canvas);
 

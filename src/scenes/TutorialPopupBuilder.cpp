@@ -145,9 +145,10 @@ void BuildViewer(SceneKit& kit, GameObject& canvas, Tutorials& tutorials) {
 }  // namespace
 
 TutorialPopups BuildTutorialPopups(SceneKit& kit, GameObject& canvas, Hand& hand, SpecialButtons& boosters,
-                                   Languages& languages) {
+                                   LevelGenerator& generator, Languages& languages) {
   auto& tutorials = kit.Object("Tutorials", canvas).AddComponent<Tutorials>();
   tutorials.handScript = hand;
+  tutorials.generatorScript = generator;
   tutorials.languagesScript = languages;
   engine::Handle<Tutorials> handle(tutorials);
   engine::Button& help = kit.Button("TutorialButton", canvas, "ui/buttonRound", "?", kHelpAt, kHelpSize,

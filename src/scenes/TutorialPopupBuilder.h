@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "level/Hand.h"
+#include "level/LevelGenerator.h"
 #include "presentation/localization/Languages.h"
 #include "scenes/SceneKit.h"
 #include "tutorials/Tutorials.h"
@@ -18,6 +19,6 @@ struct TutorialPopups {
 };
 
 TutorialPopups BuildTutorialPopups(SceneKit& kit, engine::GameObject& canvas, Hand& hand, SpecialButtons& boosters,
-                                   Languages& languages);
+                                   LevelGenerator& generator, Languages& languages);
 
 }  // namespace tritile

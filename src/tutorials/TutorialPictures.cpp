@@ -15,6 +15,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
+// Every theme has at least twelve pictures: the pictures here use only the
+// fruit theme's first twelve, so each maps to a picture of its own.
 // The level's own tile: a 124-unit face with a 92-unit picture a little
 // above its middle, on a 128-unit cell.
 constexpr float kFaceSize = 124;
@@ -139,7 +141,7 @@ void Shuffle(GameObject& root) {
   Board(root, {"pear", "kiwi", "peach", "apple", "lemon"}, 150, {}, {"banana", "grapes", "cherries", "coconut"});
   Arrow(root, {-150, 0}, "\u21C4", 80);
   Arrow(root, {40, 0}, "\u21C4", 80);
-  Bar(root, Fruits({"banana", "grapes", "cherries", "coconut", "mango"}));
+  Bar(root, Fruits({"banana", "grapes", "cherries", "coconut", "watermelon"}));
   Booster(root, "ui/boosterShuffle", {280, 10});
 }
 
@@ -193,6 +195,18 @@ void LightningTile(GameObject& root) {
 void Puzzle(GameObject& root) { Picture(root, "Photo", "ui/photoWall", {0, 0}, {360, 360}); }
 
 }  // namespace
+
+void TutorialPictures::UseTheme(GameObject& root, const TileThemes::Theme& fruit, const TileThemes::Theme& theme) {
+  if (theme.pictures.empty()) return;
+  for (int i = 0; i < root.childCount(); ++i) UseTheme(*root.GetChild(i), fruit, theme);
+  auto* image = root.name() == "Picture" ? root.GetComponent<engine::Image>() : nullptr;
+  if (!image) return;
+  for (std::size_t at = 0; at < fruit.pictures.size(); ++at) {
+    if (image->sprite() != TileThemes::SpriteKey(fruit, fruit.pictures[at])) continue;
+    image->SetSprite(TileThemes::SpriteKey(theme, theme.pictures[at % theme.pictures.size()]));
+    return;
+  }
+}
 
 GameObject& TutorialPictures::Build(GameObject& parent, const std::string& name, TutorialsType type) {
   GameObject& root = Part(parent, name, {0, 0}, {kWidth, kHeight});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "level/TileThemes.h"
 #include "presentation/localization/TutorialsType.h"
 
 namespace tritile {
@@ -17,6 +18,11 @@ class TutorialPictures {
 
   // Builds the picture of `type` under `parent` and answers its root
   // (named `name`), centred on the parent.
+  // Pictures are built in the fruit theme. This swaps each fruit for the
+  // picture at the same place in `theme`, so a page shows the tiles of the
+  // level at hand and equal tiles stay equal.
+  static void UseTheme(engine::GameObject& root, const TileThemes::Theme& fruit, const TileThemes::Theme& theme);
+
   static engine::GameObject& Build(engine::GameObject& parent, const std::string& name, TutorialsType type);
 };
 

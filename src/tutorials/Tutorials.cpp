@@ -7,10 +7,12 @@
 #include "engine/World.h"
 #include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
+#include "level/LevelMaps.h"
 #include "presentation/audio/SoundKeys.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/localization/EnglishStrings.h"
 #include "tutorials/PopupEndAnim.h"
+#include "tutorials/TutorialPictures.h"
 
 namespace tritile {
 
@@ -89,6 +91,7 @@ void Tutorials::ShowTutorialCo(TutorialsType type, float delaySeconds) {
 
 void Tutorials::ShowOnboardingTutorial(TutorialsType type) {
   SoundManager::PlaySound(world(), sounds::popupOpen);
+  DressInLevelTheme();
   if (!IsBasic(type)) {
     const std::size_t tip = TipIndex(type);
     if (tip < kTips) Show(tipPopups[tip], true);
@@ -125,10 +128,27 @@ void Tutorials::PaginationRightButtonClicked() {
 
 void Tutorials::ShowTutorial(TutorialsType type, bool showPagination) {
   if (!IsBasic(type)) return;
+  DressInLevelTheme();
   Show(TutorialMainObject, true);
   Show(TutorialPagination, showPagination);
   if (TutorialDescription) TutorialDescription->SetText(Description(type));
   for (std::size_t i = 0; i < kBasic; ++i) Show(tutorialPictures[i], i == BasicIndex(type));
+}
+
+void Tutorials::DressInLevelTheme() {
+  if (themed_ || !generatorScript) return;
+  const LevelMaps* maps = LevelMaps::instance(world());
+  if (!maps) return;
+  themed_ = true;
+  const TileThemes::Theme& fruit = maps->themes().ThemeOrFruit(1);
+  const TileThemes::Theme& theme = maps->themes().ThemeOrFruit(generatorScript->currentThemeId);
+  if (&fruit == &theme) return;
+  const auto dress = [&](const engine::Handle<engine::GameObject>& root) {
+    if (root) TutorialPictures::UseTheme(*root, fruit, theme);
+  };
+  for (const auto& root : tutorialPictures) dress(root);
+  for (const auto& root : onboardingPopups) dress(root);
+  for (const auto& root : tipPopups) dress(root);
 }
 
 std::string Tutorials::Description(TutorialsType type) const {

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level/Hand.h"
+#include "level/LevelGenerator.h"
 #include "presentation/localization/Languages.h"
 #include "presentation/localization/TutorialsType.h"
 #include "tutorials/TutorialSchedule.h"
@@ -57,6 +58,8 @@ class Tutorials : public engine::Component {
   engine::Handle<engine::GameObject> viewerCloseButton;
 
   engine::Handle<Hand> handScript;
+  // Whose theme the pictures take on.
+  engine::Handle<LevelGenerator> generatorScript;
   engine::Handle<Languages> languagesScript;
 
   void ShowOnboardingTutorialsOnStart();
@@ -86,6 +89,11 @@ class Tutorials : public engine::Component {
  private:
   void Schedule(const ScheduledTutorial& tutorial);
   std::string Description(TutorialsType type) const;
+  // The first time anything shows: the pictures take on the level's theme
+  // (chosen when the level was built, fixed for the scene).
+  void DressInLevelTheme();
+
+  bool themed_ = false;
 };
 
 }  // namespace tritile
