@@ -82,8 +82,12 @@ TEST(LevelTutorials, ANewPlayerSeesTheGameplayTutorialOnceOnePointThreeSecondsIn
   EXPECT_EQ(s.save().GetInt(keys::ShowedTutorial), 1) << "saved when scheduled, before it shows";
   s.Seconds(1.25);
   EXPECT_TRUE(ShownPopups(s).empty());
+  const auto& shots = s.services.effects.oneShots();
+  const auto popupSounds = [&] { return std::count(shots.begin(), shots.end(), sounds::popupOpen.path); };
+  const long soundsBefore = popupSounds();
   s.Seconds(0.1);
   ASSERT_EQ(ShownPopups(s), std::vector<std::string>{kOnboarding});
+  EXPECT_EQ(popupSounds(), soundsBefore + 1);
   for (const char* name : {"Gameplay", "Undo", "Hint", "Shuffle"}) {
     const bool own = std::string(name) == "Gameplay";
     EXPECT_EQ(Shown(s, std::string(kOnboarding) + "/Panel/Onboarding" + name + "Popup"), own) << name;
