@@ -71,6 +71,10 @@ Screen Popup(const char* name) {
           path};
 }
 
+void ShowTutorialOf(engine::World& w, TutorialsType type) {
+  w.Find("Canvas/Tutorials")->GetComponent<Tutorials>()->ShowOnboardingTutorial(type);
+}
+
 // A tutorial popup as the level shows it to a new player, or the viewer
 // behind the help button.
 Screen Tutorial(const char* name, int level, std::function<void(engine::World&)> open = [](engine::World&) {}) {
@@ -109,6 +113,9 @@ std::vector<Screen> MainScreens() {
       Tutorial("OnboardingBombTip", 5),
       Tutorial("TutorialViewer", 10,
                [](engine::World& w) { w.Find("Canvas/Tutorials")->GetComponent<Tutorials>()->TutorialButtonClicked(); }),
+      // No level of the game shows these two; they are there all the same.
+      Tutorial("GoldBrickTileTip", 10, [](engine::World& w) { ShowTutorialOf(w, TutorialsType::GoldBrickTip); }),
+      Tutorial("PuzzleTip", 10, [](engine::World& w) { ShowTutorialOf(w, TutorialsType::Puzzle); }),
   };
 }
 
