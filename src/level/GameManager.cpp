@@ -68,6 +68,7 @@ void GameManager::SetState(GameState next) { gameState = next; }
 void GameManager::SetGameStateToPlaying() {
   SetState(GameState::playing);
   ResumeLevelMusic(world());
+  if (showOnboardingTutorialsOnClick) showOnboardingTutorialsOnClick();
 }
 
 void GameManager::LevelLoaded() { SetState(GameState::loaded); }

@@ -60,6 +60,8 @@ class GameManager : public engine::Component {
   void Revive();
   // The board shuffle a revive from a full bar ends with.
   std::function<void()> onReviveShuffle;
+  // The tutorials that start on the first move, asked each time play starts.
+  std::function<void()> showOnboardingTutorialsOnClick;
   void IncreaseCurrentLevel();
   void ReloadCurrentLevel();
   void ReloadCurrentLevelBtnClicked();

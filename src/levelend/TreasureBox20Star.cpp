@@ -13,7 +13,6 @@
 #include "foundation/SaveStore.h"
 #include "level/LevelSounds.h"
 #include "levelend/GameEndAnim.h"
-#include "levelend/PopupClips.h"
 #include "presentation/audio/MusicManager.h"
 #include "presentation/audio/SoundKeys.h"
 
@@ -27,10 +26,10 @@ int RewardTextNumber(const std::string& text) {
   return value;
 }
 
-void TreasureBox20Star::Awake() { On("PopupEndAnimEvent", [this] { PopupEndAnimEvent(); }); }
+void TreasureBox20Star::Awake() { PopupEndAnim::Awake(); }
 
 void TreasureBox20Star::Start() {
-  CheckWired({{"popupAnimator", bool(popupAnimator)},
+  CheckWired({{"animator", bool(animator)},
               {"coinText", bool(coinText)},
               {"boosterText", bool(boosterText)},
               {"imageUndo", bool(imageUndo)},
@@ -42,9 +41,8 @@ void TreasureBox20Star::Start() {
 }
 
 void TreasureBox20Star::OnEnable() {
+  PopupEndAnim::OnEnable();
   claimed_ = false;
-  hidden_ = false;
-  if (popupAnimator) popupAnimator->SetBool("CloseButtonClicked", false);
 }
 
 void TreasureBox20Star::PlayPopupOpenSFX() {
@@ -85,15 +83,8 @@ void TreasureBox20Star::EarnedTreasureForGameWinReward(int times) {
     sdk->SendEvent("g_item_get", item);
     sdk->CallSendAppsFlyerEvent("af_rv_treasure_box_for_game_win");
   }
-  if (popupAnimator) popupAnimator->SetBool("CloseButtonClicked", true);
-  Invoke([this] { PopupEndAnimEvent(); }, PopupClips::kCloseFallbackSeconds);
+  StartClosing();
   if (gameEndAnimScript) gameEndAnimScript->ResetGameWinStars();
-}
-
-void TreasureBox20Star::PopupEndAnimEvent() {
-  if (hidden_) return;
-  hidden_ = true;
-  gameObject().SetActive(false);
 }
 
 void TreasureBox20Star::DescribeFields(nlohmann::ordered_json& fields) const {

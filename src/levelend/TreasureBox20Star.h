@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "foundation/BoosterType.h"
+#include "tutorials/PopupEndAnim.h"
 
 namespace tritile {
 
@@ -14,10 +14,10 @@ class SpecialButtons;
 
 // The 20-star treasure popup of the win panel: what it shows (coins and
 // one kind of booster) is paid once by the plain claim, twice after the
-// rewarded ad; then the popup closes and the slider empties.
-class TreasureBox20Star : public engine::Component {
+// rewarded ad; then the popup closes (through its animation, flag
+// "CloseButtonClicked") and the slider empties.
+class TreasureBox20Star : public PopupEndAnim {
  public:
-  engine::Handle<engine::Animator> popupAnimator;  // flag "CloseButtonClicked"
   engine::Handle<engine::Text> coinText;
   engine::Handle<engine::Text> boosterText;
   engine::Handle<engine::GameObject> imageUndo, imageHint, imageShuffle;
@@ -28,7 +28,6 @@ class TreasureBox20Star : public engine::Component {
   // Pays the shown treasure `times` over; a second claim of the same
   // showing pays nothing.
   void EarnedTreasureForGameWinReward(int times);
-  void PopupEndAnimEvent();
   // The booster the popup shows (undo when none shows).
   BoosterType ShownBooster() const;
   bool claimed() const { return claimed_; }
@@ -43,7 +42,6 @@ class TreasureBox20Star : public engine::Component {
 
  private:
   bool claimed_ = false;
-  bool hidden_ = false;
 };
 
 // A reward text as a number; anything but plain decimal digits counts as 0.

@@ -23,6 +23,7 @@
 #include "scenes/SlotBarBuilder.h"
 #include "scenes/TipBannerBuilder.h"
 #include "scenes/TopBarBuilder.h"
+#include "scenes/TutorialPopupBuilder.h"
 #include "scenes/UnlockSlotPopupBuilder.h"
 #include "scenes/WinPanelBuilder.h"
 #include "scenes/TreasureBoxBuilder.h"
@@ -73,6 +74,8 @@ void BuildGameScene(engine::World& world) {
   // Asked after a win, over the win panel.
   const RatingPopupParts rating = BuildRatingPopup(kit, canvas);
   if (debug) BuildDebugPanel(kit, canvas, game, board.layers);
+  const TutorialPopups tutorials = BuildTutorialPopups(kit, canvas, *slotBar.hand, *boosterRow.boosters, generator, languages);
+  game.showOnboardingTutorialsOnClick = [handle = tutorials.tutorials] { if (handle) handle->ShowOnboardingTutorialsOnClick(); };
   const TipBannerParts banner = BuildTipBanner(kit, canvas);
 
   // The wiring between them.

@@ -124,7 +124,8 @@ void BuildTreasurePopup(SceneKit& kit, GameObject& canvas, WinPanel& parts) {
       .SetColor(SceneKit::kPanelInk);
   kit.Image("Chest", box, "ui/chest", kChestAt, kChestSize);
   auto& treasure = popup.AddComponent<TreasureBox20Star>();
-  treasure.popupAnimator = popup.AddComponent<engine::Animator>(PopupClips::Controller(
+  treasure.popup = popup;
+  treasure.animator = popup.AddComponent<engine::Animator>(PopupClips::Controller(
       {"TreasurePopup", {{"CloseButtonClicked", "PopupEndAnimEvent"}}, ""}));
   kit.Image("CoinIcon", box, "ui/coin", kRewardCoinAt, kRewardIconSize);
   treasure.coinText = kit.Text("CoinCount", box, "0", kRewardCoinAt + kRewardCountOffset, kRewardCountSize, kRewardFont);

@@ -66,6 +66,11 @@ TEST_F(LevelPlayThroughTheDriver, ScriptedTapsWinTheFirstLevelAndLeadToTheSecond
   ASSERT_EQ(Get("Canvas/Managers", "GameManager.gameState"), "loaded");
   const int tiles = Get("Canvas/Managers", "GameManager.remainingTiles");
   ASSERT_EQ(tiles % 3, 0);
+  // A new player first puts the gameplay tutorial away.
+  ASSERT_EQ(Get("Canvas/Tutorials", "Tutorials.popupShown"), "Gameplay");
+  ASSERT_EQ(Run("tap Canvas/OnboardingTutorial/Panel/OnboardingGameplayButton")["outcome"], "delivered");
+  Run("advance 1");
+  ASSERT_EQ(Get("Canvas/Tutorials", "Tutorials.popupShown"), "");
 
   // Finish what the bar holds, else start the picture with most free tiles.
   for (int tap = 0; tap < tiles && Get("Canvas/Managers", "GameManager.gameState") != "success";

@@ -8,9 +8,11 @@
 #include "engine/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/Button.h"
+#include "foundation/SaveKeys.h"
 #include "level/TileClick.h"
 #include "presentation/tips/TipBanner.h"
 #include "support/LevelScene.h"
+#include "tutorials/Tutorials.h"
 
 namespace tritile::testing {
 namespace {
@@ -30,7 +32,16 @@ struct PopupCase {
   // The buttons that close it again, in turn (closing the shop offers a free
   // booster), or none when only a scene change ends it.
   std::vector<std::string> closeButtons;
+  // How long its closing animation plays after the last of them.
+  double closeSeconds = 0;
 };
+
+Tutorials& Tutorials(LevelScene& s) { return *s.world.Find("Canvas/Tutorials")->GetComponent<tritile::Tutorials>(); }
+
+// The level's own hint tutorial already seen, so only the popup at hand shows.
+void LoadWithTutorialSeen(LevelScene& s) {
+  s.LoadAndWait(kLevel, [](SaveStore& save) { save.SetInt(keys::ShowedTutorial, 3); });
+}
 
 const PopupCase kPopups[] = {
     {"SettingsPopup", [](LevelScene& s) { s.TapButton("Canvas/TopBar/SettingsButton"); },
@@ -41,6 +52,12 @@ const PopupCase kPopups[] = {
      {"Canvas/BoosterPopup/Panel/CloseButton"}},
     {"WinPanel", [](LevelScene& s) { s.world.Find("Canvas/WinPanel")->SetActive(true); }, {}},
     {"LosePanel", [](LevelScene& s) { s.world.Find("Canvas/LosePanel")->SetActive(true); }, {}},
+    {"TutorialViewer", [](LevelScene& s) { s.TapButton("Canvas/TutorialButton"); },
+     {"Canvas/TutorialViewer/Panel/CloseButton"}, 1},
+    {"OnboardingTutorial", [](LevelScene& s) { Tutorials(s).ShowOnboardingTutorial(TutorialsType::Hint); },
+     {"Canvas/OnboardingTutorial/Panel/OnboardingHintButton"}, 1},
+    {"OnboardingBombTip", [](LevelScene& s) { Tutorials(s).ShowOnboardingTutorial(TutorialsType::TileBombTip); },
+     {"Canvas/OnboardingBombTip/Panel/GotItButton"}, 1},
 };
 
 // The buttons a player can press on the panel, however deep they lie.
@@ -100,7 +117,7 @@ TEST(LevelScenePopups, ATapOnAPopupsButtonReachesThatButton) {
     for (int i = 0;; ++i) {
       // A button may leave the scene (home, restart), so each gets a fresh one.
       LevelScene s;
-      s.LoadAndWait(kLevel);
+      LoadWithTutorialSeen(s);
       c.open(s);
       GameObject& popup = *s.world.Find(std::string("Canvas/") + c.name);
       ASSERT_TRUE(popup.activeSelf());
@@ -133,7 +150,7 @@ TEST(LevelScenePopups, AnOpenPopupKeepsTheBoardFromBeingTapped) {
   for (const PopupCase& c : kPopups) {
     SCOPED_TRACE(c.name);
     LevelScene s;
-    s.LoadAndWait(kLevel);
+    LoadWithTutorialSeen(s);
     c.open(s);
     GameObject& popup = *s.world.Find(std::string("Canvas/") + c.name);
     ASSERT_TRUE(popup.activeSelf());
@@ -152,6 +169,7 @@ TEST(LevelScenePopups, AnOpenPopupKeepsTheBoardFromBeingTapped) {
     for (const std::string& close : c.closeButtons) {
       EXPECT_EQ(TapOn(s, *s.world.Find(close)).receiver, close);
     }
+    s.Seconds(c.closeSeconds);
     EXPECT_FALSE(popup.activeSelf());
     const std::string tilePath = tiles.front()->gameObject().Path();
     EXPECT_EQ(TapOn(s, tiles.front()->gameObject()).receiver, tilePath);
@@ -163,7 +181,7 @@ TEST(LevelScenePopups, AnOpenPopupKeepsTheBoardFromBeingTapped) {
 // reach the tile it hides; the rest of the board stays playable under it.
 TEST(LevelScenePopups, TheTipBannerKeepsTapsFromTheTilesItHides) {
   LevelScene s;
-  s.LoadAndWait(kLevel);
+  LoadWithTutorialSeen(s);
   GameObject& banner = *s.world.Find("Canvas/TipBanner");
   banner.GetComponent<TipBanner>()->ShowTip(TipsType::NoCoins);
   s.Seconds(0.2);  // it has opened out

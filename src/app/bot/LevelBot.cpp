@@ -15,6 +15,7 @@
 #include "level/LevelGenerator.h"
 #include "level/SlotBarModel.h"
 #include "level/TileClick.h"
+#include "tutorials/Tutorials.h"
 #include "ads/ReviveTuning.h"
 
 namespace tritile {
@@ -61,6 +62,11 @@ engine::GameObject* Pressable(engine::World& world, const char* path) {
   if (!object || !object->activeInHierarchy()) return nullptr;
   auto* button = object->GetComponent<engine::Button>();
   return button && button->IsInteractable() ? object : nullptr;
+}
+
+const Tutorials* TutorialsOf(const engine::World& world) {
+  const engine::GameObject* object = world.Find("Canvas/Tutorials");
+  return object ? object->GetComponent<Tutorials>() : nullptr;
 }
 
 bool BoardSettled(const GameManager& game) {
@@ -238,6 +244,13 @@ LevelBot::Result LevelBot::Play(engine::World& world, float frameSeconds,
     }
     // A full-screen ad takes every press; the bot waits for it to end.
     if (const engine::AdService* ads = world.services().ads; ads && ads->IsShowingFullScreen()) {
+      step();
+      continue;
+    }
+    // A tutorial on screen takes every press: the bot puts it away with its
+    // button, as a player would, and plays on once it has gone.
+    if (const Tutorials* tutorials = TutorialsOf(world); tutorials && tutorials->AnyPopupShown()) {
+      if (engine::GameObject* gotIt = tutorials->DismissButton()) input.Press(engine::PointerInput::CanvasPointOf(*gotIt));
       step();
       continue;
     }

@@ -42,6 +42,13 @@ struct LabelKeys {
   static constexpr StringKey spin{&StringTables::luckywheelAndUnlockSlot, 1};
   static constexpr StringKey welcomeBack{&StringTables::luckywheelAndUnlockSlot, 2};
   static constexpr StringKey noThanks{&StringTables::miniMapAndUnlocking, 1};
+  static constexpr StringKey tutorial{&StringTables::tutorials, 0};
+  static constexpr StringKey gotIt{&StringTables::tutorials, 1};
+  static constexpr StringKey tileBombTip{&StringTables::bonus, 4};
+  static constexpr StringKey fanBombTip{&StringTables::bonus, 8};
+  static constexpr StringKey goldBrickTip{&StringTables::tutorials, 6};
+  static constexpr StringKey questionTileTip{&StringTables::tutorials, 7};
+  static constexpr StringKey lightningTileTip{&StringTables::tutorials, 8};
 };
 
 }  // namespace tritile

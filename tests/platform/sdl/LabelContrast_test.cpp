@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "home/HomeManager.h"
 #include "support/OffscreenSdlSuite.h"
+#include "tutorials/Tutorials.h"
 
 namespace tritile {
 namespace {
@@ -44,8 +45,14 @@ HomeManager& Home(engine::World& world) {
   return *world.Find("Canvas/HomeController")->GetComponent<HomeManager>();
 }
 
+// A new player's first levels open with a tutorial over the board; the
+// labels beneath are read once it has been put away.
+void PutTutorialsAway(engine::World& w) {
+  for (const char* popup : {"Canvas/OnboardingTutorial", "Canvas/OnboardingBombTip"}) w.Find(popup)->SetActive(false);
+}
+
 std::vector<Label> LevelLabels() {
-  return {{"Canvas/TopBar/LevelCaption", [](engine::World&) {}},
+  return {{"Canvas/TopBar/LevelCaption", PutTutorialsAway},
           // A combo shows for a moment after a group: held here at full size.
           {"Canvas/Combo/ComboText", [](engine::World& w) { w.Find("Canvas/Combo")->SetLocalScale(1.0f); }},
           {"Canvas/Boosters/UndoButton/Count",
@@ -57,7 +64,21 @@ std::vector<Label> LevelLabels() {
 // A popup of the level scene, opened over level 1 as it lies.
 Screen Popup(const char* name) {
   const std::string path = std::string("Canvas/") + name;
-  return {name, 1, {{"", [path](engine::World& w) { w.Find(path)->SetActive(true); }}}, path};
+  return {name, 1, {{"", [path](engine::World& w) {
+                       PutTutorialsAway(w);
+                       w.Find(path)->SetActive(true);
+                     }}},
+          path};
+}
+
+void ShowTutorialOf(engine::World& w, TutorialsType type) {
+  w.Find("Canvas/Tutorials")->GetComponent<Tutorials>()->ShowOnboardingTutorial(type);
+}
+
+// A tutorial popup as the level shows it to a new player, or the viewer
+// behind the help button.
+Screen Tutorial(const char* name, int level, std::function<void(engine::World&)> open = [](engine::World&) {}) {
+  return {name, level, {{"", std::move(open)}}, std::string("Canvas/") + name};
 }
 
 // Home, levels of different backgrounds (a pale sky, a sunset), and the
@@ -88,6 +109,13 @@ std::vector<Screen> MainScreens() {
       Popup("SettingsPopup"),
       Popup("ShopPopup"),
       Popup("BoosterPopup"),
+      Tutorial("OnboardingTutorial", 1),
+      Tutorial("OnboardingBombTip", 5),
+      Tutorial("TutorialViewer", 10,
+               [](engine::World& w) { w.Find("Canvas/Tutorials")->GetComponent<Tutorials>()->TutorialButtonClicked(); }),
+      // No level of the game shows these two; they are there all the same.
+      Tutorial("GoldBrickTileTip", 10, [](engine::World& w) { ShowTutorialOf(w, TutorialsType::GoldBrickTip); }),
+      Tutorial("PuzzleTip", 10, [](engine::World& w) { ShowTutorialOf(w, TutorialsType::Puzzle); }),
   };
 }
 
