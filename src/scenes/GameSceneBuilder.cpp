@@ -14,6 +14,7 @@
 #include "scenes/DebugPanelBuilder.h"
 #include "scenes/LevelEffectsBuilder.h"
 #include "scenes/LosePanelBuilder.h"
+#include "scenes/PiggyBankBuilder.h"
 #include "scenes/RatingPopupBuilder.h"
 #include "scenes/RunOptions.h"
 #include "scenes/SceneKit.h"
@@ -60,6 +61,7 @@ void BuildGameScene(engine::World& world) {
   auto& specialTiles = slotBar.bar->AddComponent<HandSpecialTiles>();
   const BoosterRow boosterRow = BuildBoosterRow(kit, canvas);
   const LevelEffects effects = BuildLevelEffects(kit, canvas);
+  const PiggyBankParts piggy = BuildPiggyBank(kit, canvas, *slotBar.hand);
   const ShopPopups shop = BuildShopPopups(kit, canvas);
   // The popups are modal: they are drawn above the board and the bars and
   // take the presses while open, wherever they stand in this list.
@@ -151,6 +153,12 @@ void BuildGameScene(engine::World& world) {
   bind(win.treasureClaimButton, &AdmobManager::GameWin20StarRewardBtnClicked);
   bind(unlockSlot.watchAdButton, &AdmobManager::UnlockSlotWatchAdButtonClicked);
   win.doubleCoinButton->AddListener([ads] { if (ads) ads->GameWinDoubleCoinBtnClicked(); });
+  // The piggy bank: coins of crushed coin tiles fly to it, its ad breaks it.
+  hand.onCoinsCollected = [coins = piggy.coinsFly](const std::vector<int>& slots) {
+    if (coins) coins->LaunchTileCoins(slots);
+  };
+  admob.piggyBankReward = [end = piggy.popupEnd] { if (end) end->StartEmptying(); };
+  bind(piggy.watchButton, &AdmobManager::PiggyButtonClicked);
 }
 
 }  // namespace tritile

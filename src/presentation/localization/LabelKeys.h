@@ -35,6 +35,13 @@ struct LabelKeys {
   static constexpr StringKey yep{&StringTables::ratingPopupLang, 3};
   static constexpr StringKey streakAtStake{&StringTables::catGift, 4};
   static constexpr StringKey quit{&StringTables::catGift, 6};
+  static constexpr StringKey piggyBank{&StringTables::piggyLang, 0};
+  static constexpr StringKey piggyWatch{&StringTables::piggyLang, 1};
+  static constexpr StringKey piggyStageOneClaim{&StringTables::piggyLang, 2};
+  static constexpr StringKey piggyStageTwoClaim{&StringTables::piggyLang, 3};
+  static constexpr StringKey piggyDescription{&StringTables::piggyLang, 4};
+  static constexpr StringKey piggyBonus{&StringTables::settingsLang, 1};
+  static constexpr StringKey piggyCoins{&StringTables::settingsLang, 2};
 };
 
 }  // namespace tritile
