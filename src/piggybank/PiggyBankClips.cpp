@@ -13,8 +13,12 @@ using engine::AnimatorController;
 
 namespace {
 
+// At rest at its own size: a beat or a hop cut short leaves no swell.
 std::shared_ptr<AnimationClip> Still(const std::string& name) {
-  return std::make_shared<AnimationClip>(name, 1.0f, true);
+  auto clip = std::make_shared<AnimationClip>(name, 1.0f, true);
+  clip->AddTrack("", AnimatedProperty::ScaleX, {{0, 1.0f}});
+  clip->AddTrack("", AnimatedProperty::ScaleY, {{0, 1.0f}});
+  return clip;
 }
 
 void Swell(AnimationClip& clip, float seconds, float to) {

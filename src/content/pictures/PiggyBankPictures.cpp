@@ -29,8 +29,8 @@ void Heap(Canvas& canvas, int coins) {
   struct At {
     float x, y;
   };
-  static constexpr At kPlaces[] = {{-0.1f, -0.25f}, {0.12f, -0.26f}, {-0.02f, -0.31f},
-                                   {-0.26f, -0.22f}, {0.04f, -0.37f}};
+  static constexpr At kPlaces[] = {{-0.1f, -0.29f}, {0.12f, -0.3f}, {-0.02f, -0.35f},
+                                   {-0.26f, -0.26f}, {0.04f, -0.41f}};
   for (int i = 0; i < coins && i < 5; ++i) FlatCoin(canvas, f, kPlaces[i].x, kPlaces[i].y);
   if (coins >= 5) {
     // A full bank sparkles.
