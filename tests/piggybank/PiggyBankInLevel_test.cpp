@@ -199,11 +199,18 @@ TEST_F(PiggyBankInLevel, ABrokenBankCountsItsCoinsInAndPaysWhenTheTwelfthCoinArr
   std::vector<engine::Handle<GameObject>> coinsSeen;
   std::vector<int> counts;
   bool closeLocked = false;
+  bool secondReward = false;
   ASSERT_TRUE(play.StepUntil([&] {
     for (GameObject* coin : CoinsIn(panel + "FlyingCoins")) {
       if (std::none_of(coinsSeen.begin(), coinsSeen.end(), [&](const auto& h) { return h.get() == coin; })) {
         coinsSeen.emplace_back(*coin);
       }
+    }
+    // A reward that arrives while the coins fly starts no second emptying.
+    if (!secondReward && coinsSeen.size() == 3) {
+      secondReward = true;
+      ads.rewardType = RewardType::rv_piggybank;
+      ads.rewardFlag = true;
     }
     closeLocked = closeLocked || !close.interactable();
     const int shown = std::stoi(TextOf(panel + "CoinCounter/Coins"));
@@ -213,6 +220,8 @@ TEST_F(PiggyBankInLevel, ABrokenBankCountsItsCoinsInAndPaysWhenTheTwelfthCoinArr
     }
     return Bank() == 0;
   }));
+  ASSERT_TRUE(secondReward);
+  EXPECT_FALSE(ads.rewardFlag) << "the second reward was taken";
   EXPECT_EQ(coinsSeen.size(), 12u);
   EXPECT_EQ(play.save().GetInt(keys::Coins), 550);
   EXPECT_TRUE(closeLocked) << "the popup stays while the coins are on their way";
