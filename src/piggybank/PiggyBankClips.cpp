@@ -61,7 +61,8 @@ std::shared_ptr<const AnimatorController> PiggyBankClips::EmptyingBar() {
     auto c = std::make_shared<AnimatorController>("PiggyEmptyingBar");
     c->AddTrigger(kEmptyTrigger);
     auto empty = std::make_shared<AnimationClip>("PiggyEmptying", kEmptySeconds);
-    // The marks are passed evenly, the last a little before the end.
+    // The marks are passed evenly, the last a little before the end
+    // (PiggyPopupEndAnim puts its spawn points where the fill is then).
     for (int k = 1; k <= PiggyPopupEndAnim::kCoinCount; ++k) {
       empty->AddEvent(kEmptySeconds * static_cast<float>(k) / (PiggyPopupEndAnim::kCoinCount + 1),
                       "PopupSliderReachCoin" + std::to_string(k));

@@ -35,8 +35,23 @@ void PiggyPopupEndAnim::StartEmptying() {
   emptying_ = true;
   if (closeButton) closeButton->SetInteractable(false);
   fillAtStart_ = sliderFill ? sliderFill->fillAmount() : 0;
+  PlaceSpawnsOnTheFill();
   piggySliderAnimator->SetEnabled(true);
   piggySliderAnimator->SetTrigger(PiggyBankClips::kEmptyTrigger);
+}
+
+void PiggyPopupEndAnim::PlaceSpawnsOnTheFill() {
+  if (!sliderFill) return;
+  // Each coin leaves where the bar's edge is when its mark is passed: the
+  // marks are passed evenly while the fill runs down to nothing.
+  const float width = sliderFill->gameObject().size().x;
+  const float left = sliderFill->gameObject().localPosition().x - width / 2;
+  for (int k = 0; k < kCoinCount; ++k) {
+    auto& spawn = coinsFlySpawnPositions[static_cast<std::size_t>(k)];
+    if (!spawn) continue;
+    const float passed = static_cast<float>(k + 1) / (kCoinCount + 1);
+    spawn->SetLocalPosition({left + width * fillAtStart_ * (1.0f - passed), spawn->localPosition().y});
+  }
 }
 
 void PiggyPopupEndAnim::Update(float) {

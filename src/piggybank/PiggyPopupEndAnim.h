@@ -51,6 +51,9 @@ class PiggyPopupEndAnim : public engine::Component {
   void Update(float dt) override;
 
  private:
+  // The spawn points are the bar's children, as its fill is.
+  void PlaceSpawnsOnTheFill();
+
   bool emptying_ = false;
   float fillAtStart_ = 0;
   engine::Handle<engine::GameObject> lastCoin_;
