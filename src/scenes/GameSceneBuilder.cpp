@@ -15,6 +15,7 @@
 #include "scenes/LevelEffectsBuilder.h"
 #include "scenes/LosePanelBuilder.h"
 #include "scenes/LuckyWheelBuilder.h"
+#include "scenes/PiggyBankBuilder.h"
 #include "scenes/RatingPopupBuilder.h"
 #include "scenes/RunOptions.h"
 #include "scenes/SceneKit.h"
@@ -63,6 +64,7 @@ void BuildGameScene(engine::World& world) {
   auto& specialTiles = slotBar.bar->AddComponent<HandSpecialTiles>();
   const BoosterRow boosterRow = BuildBoosterRow(kit, canvas);
   const LevelEffects effects = BuildLevelEffects(kit, canvas);
+  const PiggyBankParts piggy = BuildPiggyBank(kit, canvas, *slotBar.hand);
   const ShopPopups shop = BuildShopPopups(kit, canvas);
   // The popups are modal: they are drawn above the board and the bars and
   // take the presses while open, wherever they stand in this list.
@@ -159,6 +161,12 @@ void BuildGameScene(engine::World& world) {
   // The treasure box, paid after its ad.
   ConnectTreasureBox(BuildTreasureBox(kit, canvas, boosters), admob);
   BuildLevelLuckyWheel(kit, canvas, *top.bar, admob, boosters);
+  // The piggy bank: coins of crushed coin tiles fly to it, its ad breaks it.
+  hand.onCoinsCollected = [coins = piggy.coinsFly](const std::vector<int>& slots) {
+    if (coins) coins->LaunchTileCoins(slots);
+  };
+  admob.piggyBankReward = [end = piggy.popupEnd] { if (end) end->StartEmptying(); };
+  bind(piggy.watchButton, &AdmobManager::PiggyButtonClicked);
 }
 
 }  // namespace tritile

@@ -7,8 +7,39 @@
 #include "foundation/BoosterType.h"
 #include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
+#include "piggybank/SlotsForCoinsFly.h"
 
 namespace tritile {
+
+namespace {
+
+// What the piggy bank took in while the bot played: coins that arrived and
+// what they put in. Read every frame, as the level scene goes with its
+// counts when the level ends.
+class BankWatch {
+ public:
+  void Look(engine::World& world) {
+    if (!bank_) {
+      deposits_ += seen_.first;
+      coins_ += seen_.second;
+      seen_ = {0, 0};
+      const engine::GameObject* holder = world.Find("Canvas/PiggyBank");
+      if (auto* found = holder ? holder->GetComponent<SlotsForCoinsFly>() : nullptr) bank_ = *found;
+    }
+    if (bank_) seen_ = {bank_->depositCount(), bank_->depositedCoins()};
+  }
+  nlohmann::ordered_json Answer() const {
+    return {{"deposits", deposits_ + seen_.first}, {"coins", coins_ + seen_.second}};
+  }
+
+ private:
+  engine::Handle<SlotsForCoinsFly> bank_;
+  std::pair<int, int> seen_{0, 0};
+  int deposits_ = 0;
+  int coins_ = 0;
+};
+
+}  // namespace
 
 nlohmann::ordered_json PlayBotLevel(engine::World& world, const std::function<void()>& advanceClock, int level,
                                     bool boosters, bool revives) {
@@ -29,8 +60,10 @@ nlohmann::ordered_json PlayBotLevel(engine::World& world, const std::function<vo
   // is what its end paid.
   int coinsBeforeDecided = s.GetInt(keys::Coins);
   bool decided = false;
+  BankWatch bank;
   const auto frame = [&] {
     if (!decided) coinsBeforeDecided = s.GetInt(keys::Coins);
+    bank.Look(world);
     advanceClock();
   };
   LevelBot::Result r = LevelBot::Play(world, DriverSession::kFrameSeconds, frame, 15 * 60, boosters, revives,
@@ -41,7 +74,8 @@ nlohmann::ordered_json PlayBotLevel(engine::World& world, const std::function<vo
                                 {"seconds", std::round(r.seconds * 100) / 100},
                                 {"tilesLeft", r.tilesLeft},
                                 {"revives", r.revives},
-                                {"coins", s.GetInt(keys::Coins) - coinsBeforeDecided}};
+                                {"coins", s.GetInt(keys::Coins) - coinsBeforeDecided},
+                                {"piggyBank", bank.Answer()}};
   if (boosters) {
     answer["boosters"] = nlohmann::ordered_json{{"undo", r.undoUses}, {"hint", r.hintUses}, {"shuffle", r.shuffleUses}};
   }

@@ -457,7 +457,7 @@ std::vector<DriverSession::Answer> DriverSession::PlaySweep(int from, int to, bo
       continue;
     }
     Json lost{{"level", level}, {"result", "error"}, {"taps", 0}, {"seconds", 0.0}, {"tilesLeft", 0},
-              {"revives", 0}, {"coins", 0}};
+              {"revives", 0}, {"coins", 0}, {"piggyBank", Json{{"deposits", 0}, {"coins", 0}}}};
     if (boosters) lost["boosters"] = Json{{"undo", 0}, {"hint", 0}, {"shuffle", 0}};
     lost["error"] = outcomes[i].failure;
     keep({std::move(lost), {"[Error] bot level " + std::to_string(level) + ": " + outcomes[i].failure}});
@@ -471,10 +471,14 @@ DriverSession::Answer DriverSession::SweepAnswer(int from, int to, bool boosters
   long taps = 0;
   double seconds = 0;
   int undo = 0, hint = 0, shuffle = 0, levelsWithBoosters = 0;
-  long revives = 0, coins = 0;
+  long revives = 0, coins = 0, bankDeposits = 0, bankCoins = 0;
   for (const Json& one : levels) {
     revives += one.value("revives", 0);
     coins += one.value("coins", 0);
+    if (const auto bank = one.find("piggyBank"); bank != one.end()) {
+      bankDeposits += bank->value("deposits", 0);
+      bankCoins += bank->value("coins", 0);
+    }
     std::string result = one["result"];
     ++outcomes[result];
     taps += one["taps"].get<int>();
@@ -497,6 +501,7 @@ DriverSession::Answer DriverSession::SweepAnswer(int from, int to, bool boosters
   answer["averageSeconds"] = std::round(10.0 * seconds / played) / 10;
   answer["revives"] = revives;
   answer["coins"] = coins;
+  answer["piggyBank"] = Json{{"deposits", bankDeposits}, {"coins", bankCoins}};
   if (boosters) {
     answer["boosters"] = Json{{"undo", undo}, {"hint", hint}, {"shuffle", shuffle},
                               {"levelsUsingBoosters", levelsWithBoosters}};

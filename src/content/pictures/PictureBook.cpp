@@ -10,6 +10,7 @@
 #include "content/pictures/InterfacePictures.h"
 #include "content/pictures/LevelEndPictures.h"
 #include "content/pictures/PictureEntry.h"
+#include "content/pictures/PiggyBankPictures.h"
 #include "content/pictures/ThemeBadges.h"
 #include "content/pictures/TilePictures.h"
 #include "content/pictures/WheelPictures.h"
@@ -32,7 +33,8 @@ const Catalogue& TheCatalogue() {
          {TilePictures::Entries(), GoldBrickPictures::Entries(), InterfacePictures::Entries(),
           IconPictures::Entries(), BackgroundPictures::Entries(), ThemeBadges::Entries(),
           CatPictures::Entries(), EffectPictures::Entries(), LevelEndPictures::Entries(),
-          WheelPictures::Entries()}) {
+          WheelPictures::Entries(),
+          PiggyBankPictures::Entries()}) {
       c.entries.insert(c.entries.end(), part.begin(), part.end());
     }
     for (std::size_t i = 0; i < c.entries.size(); ++i) c.byKey.emplace(c.entries[i].key, i);

@@ -49,6 +49,13 @@ struct LabelKeys {
   static constexpr StringKey goldBrickTip{&StringTables::tutorials, 6};
   static constexpr StringKey questionTileTip{&StringTables::tutorials, 7};
   static constexpr StringKey lightningTileTip{&StringTables::tutorials, 8};
+  static constexpr StringKey piggyBank{&StringTables::piggyLang, 0};
+  static constexpr StringKey piggyWatch{&StringTables::piggyLang, 1};
+  static constexpr StringKey piggyStageOneClaim{&StringTables::piggyLang, 2};
+  static constexpr StringKey piggyStageTwoClaim{&StringTables::piggyLang, 3};
+  static constexpr StringKey piggyDescription{&StringTables::piggyLang, 4};
+  static constexpr StringKey piggyBonus{&StringTables::settingsLang, 1};
+  static constexpr StringKey piggyCoins{&StringTables::settingsLang, 2};
 };
 
 }  // namespace tritile

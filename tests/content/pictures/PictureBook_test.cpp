@@ -199,7 +199,9 @@ TEST(PictureBookTest, DrawsEverySpriteTheGameAsksFor) {
                              "cat/frame12",
                              "cat/cover",
                              "cat/run",
-                             "fx/explosion"}) {
+                             "fx/explosion",
+                             "piggy/full1",
+                             "piggy/full5"}) {
     EXPECT_TRUE(drawn.count(sprite)) << sprite;
   }
 }
