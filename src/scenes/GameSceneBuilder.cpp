@@ -160,7 +160,7 @@ void BuildGameScene(engine::World& world) {
   win.doubleCoinButton->AddListener([ads] { if (ads) ads->GameWinDoubleCoinBtnClicked(); });
   // The treasure box, paid after its ad.
   ConnectTreasureBox(BuildTreasureBox(kit, canvas, boosters), admob);
-  BuildLevelLuckyWheel(kit, canvas, *top.bar, admob, boosters);
+  BuildLevelLuckyWheel(kit, canvas, admob, boosters);
   // The piggy bank: coins of crushed coin tiles fly to it, its ad breaks it.
   hand.onCoinsCollected = [coins = piggy.coinsFly](const std::vector<int>& slots) {
     if (coins) coins->LaunchTileCoins(slots);

@@ -55,11 +55,12 @@ constexpr float kRewardAmountFont = 88;
 constexpr Vec2 kClaimAt{0, -95};
 constexpr Vec2 kClaimSize{400, 120};
 
-// The level screen's entrance sits in the top bar, between the level's
-// caption and the shop button: the board reaches the right edge of the
-// screen in many levels (its tiles come up to the top bar), and an
-// entrance over it would keep the finger from the tiles beneath.
-constexpr Vec2 kEntranceAt{318, 35};  // in the top bar
+// The level screen's entrance sits right of the booster row, mirroring the
+// help button on its left: the board reaches the right edge of the screen
+// in many levels (its tiles come up to the top bar), an entrance over it
+// would keep the finger from the tiles beneath, and the top bar's free
+// places hold the piggy bank and the treasure box.
+constexpr Vec2 kEntranceAt{455, -700};
 constexpr Vec2 kEntranceSize{104, 104};
 
 void BuildSlots(SceneKit& kit, GameObject& disc, LuckyWheel& wheel) {
@@ -147,12 +148,12 @@ LuckyWheelPopup BuildLuckyWheelPopup(SceneKit& kit, GameObject& canvas, LuckyWhe
   return made;
 }
 
-LuckyWheelPopup BuildLevelLuckyWheel(SceneKit& kit, GameObject& canvas, GameObject& topBar, AdmobManager& ads,
+LuckyWheelPopup BuildLevelLuckyWheel(SceneKit& kit, GameObject& canvas, AdmobManager& ads,
                                      SpecialButtons& boosters) {
   LuckyWheelPopup made = BuildLuckyWheelPopup(kit, canvas, LuckyWheelScene::level);
   made.wheel->specialButtonsScript = boosters;
   engine::Handle<LuckyWheel> wheel = made.wheel;
-  made.entranceButton = kit.Button("LuckyWheelButton", topBar, "wheel/icon", "", kEntranceAt, kEntranceSize,
+  made.entranceButton = kit.Button("LuckyWheelButton", canvas, "wheel/icon", "", kEntranceAt, kEntranceSize,
                                    [wheel] { if (wheel) wheel->OpenLuckyWheelPopup(); });
   engine::Handle<AdmobManager> admob(ads);
   made.spinButton->AddListener([admob, button = made.spinButton] {

@@ -29,10 +29,10 @@ enum class LuckyWheelScene { level, home };
 
 LuckyWheelPopup BuildLuckyWheelPopup(SceneKit& kit, engine::GameObject& canvas, LuckyWheelScene scene);
 
-// The level scene's wheel: its entrance in the top bar opens it, its spin
+// The level scene's wheel: its entrance right of the booster row opens it, its spin
 // button asks the level's ad flows for a video, the video's reward spins it
 // and the boosters it wins go to the level's buttons.
-LuckyWheelPopup BuildLevelLuckyWheel(SceneKit& kit, engine::GameObject& canvas, engine::GameObject& topBar,
-                                     AdmobManager& ads, SpecialButtons& boosters);
+LuckyWheelPopup BuildLevelLuckyWheel(SceneKit& kit, engine::GameObject& canvas, AdmobManager& ads,
+                                     SpecialButtons& boosters);
 
 }  // namespace tritile

@@ -67,7 +67,7 @@ TEST(LuckyWheelLayout, EveryRewardLandsOnEverySlotAlikeAndABoosterSlotShowsOneTo
 TEST(LuckyWheelOdds, ATenthAreJackpotsSplitInHalfAndTheRestSlotZeroOrTwoAlike) {
   LevelScene play;
   play.LoadAndWait(5);
-  play.TapButton("Canvas/TopBar/LuckyWheelButton");
+  play.TapButton("Canvas/LuckyWheelButton");
   play.Step();
   LuckyWheel& wheel = WheelIn(play.world);
   ASSERT_TRUE(wheel.laidOut());

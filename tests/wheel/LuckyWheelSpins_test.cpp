@@ -64,7 +64,7 @@ bool SpinForAnAd(LevelScene& play) {
   if (!play.StepUntil([&] { return play.services.ads.IsReady(engine::AdFormat::Rewarded, AdUnits::rewarded); }, 3)) {
     return false;
   }
-  play.TapButton("Canvas/TopBar/LuckyWheelButton");
+  play.TapButton("Canvas/LuckyWheelButton");
   play.Seconds(0.5);  // the panel has grown in
   play.TapButton(kSpinButton);
   if (!play.StepUntil([&] { return play.services.ads.IsShowingFullScreen(); }, 3)) return false;
@@ -160,7 +160,7 @@ TEST(LuckyWheelSpin, ASlotZeroOfThreeHintsPaysThreeUpToTheStockCapAndTheNextOpen
     SCOPED_TRACE(c.stock);
     LevelScene play;
     LoadWithBoosters(play, c.stock);
-    play.TapButton("Canvas/TopBar/LuckyWheelButton");
+    play.TapButton("Canvas/LuckyWheelButton");
     play.Seconds(0.5);
     LuckyWheel& wheel = WheelIn(play.world);
     wheel.slot_types[0] = LuckyWheelRewardType::hint;
@@ -183,7 +183,7 @@ TEST(LuckyWheelSpin, ASlotZeroOfThreeHintsPaysThreeUpToTheStockCapAndTheNextOpen
     // wheel at rest and no prize.
     play.TapButton("Canvas/LuckyWheelPopup/Panel/RewardPopup/Plate/ClaimButton");
     ASSERT_TRUE(play.StepUntil([&] { return !Shown(play, kWheelPopup); }, 1));
-    play.TapButton("Canvas/TopBar/LuckyWheelButton");
+    play.TapButton("Canvas/LuckyWheelButton");
     play.Seconds(0.5);
     EXPECT_EQ(wheel.rewards(), layout);
     EXPECT_EQ(DiscRotation(play.world), 0.0f);
@@ -213,7 +213,7 @@ TEST(LuckyWheelSpin, TheSpinButtonWaitsTwentySecondsAndAVideoClosedEarlySpinsNot
   LoadWithBoosters(play);
   LuckyWheel& wheel = WheelIn(play.world);
   ASSERT_TRUE(play.StepUntil([&] { return play.services.ads.IsReady(engine::AdFormat::Rewarded, AdUnits::rewarded); }, 3));
-  play.TapButton("Canvas/TopBar/LuckyWheelButton");
+  play.TapButton("Canvas/LuckyWheelButton");
   play.Seconds(0.5);  // the panel has grown in
   play.TapButton(kSpinButton);
   const double pressedAt = play.world.time();

@@ -24,7 +24,7 @@ class LuckyWheelThroughDriver : public ::testing::Test {
     Run("store set HighestLevel int 30");
     Run("scene load GameScene");
     Run("advance 3");
-    ASSERT_EQ(Run("tap Canvas/TopBar/LuckyWheelButton")["outcome"], "delivered");
+    ASSERT_EQ(Run("tap Canvas/LuckyWheelButton")["outcome"], "delivered");
     Run("advance 0.5");
     ASSERT_EQ(Run("tap Canvas/LuckyWheelPopup/Panel/SpinButton")["outcome"], "delivered");
     Run("advance 1.5");
