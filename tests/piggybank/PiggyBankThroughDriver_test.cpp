@@ -60,6 +60,8 @@ TEST(PiggyBankThroughDriver, ABankBrokenByItsAdPaysAndAClosedAdPaysNothing) {
   game.Run("scene load HomeScene");
   game.Run("store set CoinsInBank int 320");
   game.Run("store set Coins int 40");
+  // A player past the tutorials: the first one would hold the taps.
+  game.Run("store set ShowedTutorial int 11");
   game.Run("scene load GameScene");
   game.Run("advance 2");  // a video loads
   ASSERT_EQ(game.Run("tap Canvas/PiggyBankEntrance")["outcome"], "delivered");

@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 
+#include "foundation/SaveKeys.h"
 #include "support/LevelScene.h"
 #include "wheel/LuckyWheelClips.h"
 #include "wheel/LuckyWheelEndAnim.h"
@@ -66,7 +67,8 @@ TEST(LuckyWheelLayout, EveryRewardLandsOnEverySlotAlikeAndABoosterSlotShowsOneTo
 
 TEST(LuckyWheelOdds, ATenthAreJackpotsSplitInHalfAndTheRestSlotZeroOrTwoAlike) {
   LevelScene play;
-  play.LoadAndWait(5);
+  // A player past the tutorials: level 5's tile-bomb tip would hold the tap.
+  play.LoadAndWait(5, [](SaveStore& save) { save.SetInt(keys::ShowedTutorial, 11); });
   play.TapButton("Canvas/LuckyWheelButton");
   play.Step();
   LuckyWheel& wheel = WheelIn(play.world);
