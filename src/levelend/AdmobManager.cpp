@@ -7,6 +7,7 @@
 #include "ads/ZentuvaADs.h"
 #include "analytics/ZentuvaReqDataItemGet.h"
 #include "analytics/ZentuvaSDK.h"
+#include "boosters/BoosterIncreaseAnim.h"
 #include "boosters/BoosterTypeText.h"
 #include "boosters/SpecialButtons.h"
 #include "economy/Shop.h"
@@ -52,6 +53,7 @@ void AdmobManager::Start() {
               {"winPopupScript", bool(winPopupScript)},
               {"gameWin20StarScript", bool(gameWin20StarScript)},
               {"speicalButtonsScript", bool(speicalButtonsScript)},
+              {"boosterIncreaseAnimScript", bool(boosterIncreaseAnimScript)},
               {"shopScript", bool(shopScript)},
               {"unlockSlotPopupScript", bool(unlockSlotPopupScript)},
               {"tipBannerScript", bool(tipBannerScript)},
@@ -228,8 +230,13 @@ void AdmobManager::EarnedReviveReward() {
 
 void AdmobManager::EarnedBoosterReward() {
   const BoosterType type = shopScript ? shopScript->boosterType : BoosterType::undo;
+  // The booster arrives on the row with its show, once the offer is gone.
   Invoke([this, type] {
-    if (speicalButtonsScript) speicalButtonsScript->AddBoosterCount(type, 1);
+    if (boosterIncreaseAnimScript) {
+      boosterIncreaseAnimScript->IncreaseBoosterWithAnim(type, 1);
+    } else if (speicalButtonsScript) {
+      speicalButtonsScript->AddBoosterCount(type, 1);
+    }
   }, kBoosterRewardDelay);
   if (shopScript && shopScript->boosterPopup) shopScript->boosterPopup->SetActive(false);
   if (ZentuvaSDK* sdk = ZentuvaSDK::Instance(world())) {

@@ -11,6 +11,7 @@
 
 namespace tritile {
 
+class BoosterIncreaseAnim;
 class GameEndAnim;
 class GameEndLoseAnim;
 class GameManager;
@@ -38,6 +39,7 @@ class AdmobManager : public engine::Component {
   engine::Handle<GameEndAnim> winPopupScript;
   engine::Handle<TreasureBox20Star> gameWin20StarScript;
   engine::Handle<SpecialButtons> speicalButtonsScript;
+  engine::Handle<BoosterIncreaseAnim> boosterIncreaseAnimScript;
   engine::Handle<Shop> shopScript;
   engine::Handle<UnlockSlotPopup> unlockSlotPopupScript;
   engine::Handle<TipBanner> tipBannerScript;

@@ -35,6 +35,10 @@ class GameEndAnim : public engine::Component {
   static constexpr float kPinPeriod = 1.6f;
   static constexpr float kStarStampSeconds = 0.25f;
   static constexpr float kPhotoDelaySeconds = 0.5f;
+  // The home scene's pages the panel leads to: the main page, and the
+  // main page with the photo wall opened over it.
+  static constexpr int kHomePage = 3;
+  static constexpr int kPhotoWallPage = 6;
 
   engine::Handle<engine::GameObject> winContainer;
   engine::Handle<engine::Animator> gamePanelAnimator;
@@ -84,6 +88,8 @@ class GameEndAnim : public engine::Component {
   void PhotoAnimEventEnd();
   void SetPhotoWallBtn();
   void ContinueButtonClicked();
+  // The photo-wall button: home, with the photo wall to be opened there.
+  void PhotoWallButtonClicked();
   void GameWinAnimEndFollowHomeProgressPopup();
 
   int coinTargetValue() const { return coins_.target(); }
@@ -103,6 +109,9 @@ class GameEndAnim : public engine::Component {
 
  private:
   void StartPanel();
+  // Both ways out of the panel: it closes, then the home scene loads on
+  // `homePage`.
+  void LeaveForHome(int homePage);
   void RunStep(float dt);
   void TakeTransition();
   void CountCoins(float dt);

@@ -9,7 +9,8 @@ namespace {
 
 using engine::Vec2;
 
-constexpr engine::Color kCardColour{0.10f, 0.13f, 0.22f, 0.97f};
+// Opaque: nothing of the scene beneath may show through the card.
+constexpr engine::Color kCardColour{0.10f, 0.13f, 0.22f, 1.0f};
 constexpr engine::Color kStripColour{0.16f, 0.19f, 0.28f, 1.0f};
 constexpr engine::Color kLight{1, 1, 1, 1};
 constexpr engine::Color kMarker{1.0f, 0.80f, 0.25f, 1.0f};

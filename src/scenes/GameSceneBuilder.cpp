@@ -135,6 +135,7 @@ void BuildGameScene(engine::World& world) {
   admob.winPopupScript = win.anim;
   admob.gameWin20StarScript = win.treasure;
   admob.speicalButtonsScript = boosters;
+  admob.boosterIncreaseAnimScript = boosterRow.increase;
   admob.shopScript = shop.shop;
   admob.unlockSlotPopupScript = unlockSlot.popup;
   admob.tipBannerScript = banner.tips;
@@ -150,6 +151,7 @@ void BuildGameScene(engine::World& world) {
   bind(win.treasureClaimX2Button, &AdmobManager::GameWin20StarRewardX2BtnClicked);
   bind(win.treasureClaimButton, &AdmobManager::GameWin20StarRewardBtnClicked);
   bind(unlockSlot.watchAdButton, &AdmobManager::UnlockSlotWatchAdButtonClicked);
+  bind(shop.watchAdButton, &AdmobManager::BoosterButtonClicked);
   win.doubleCoinButton->AddListener([ads] { if (ads) ads->GameWinDoubleCoinBtnClicked(); });
 }
 

@@ -38,10 +38,13 @@ constexpr Vec2 kOfferPanelSize{760, 720};
 constexpr Vec2 kOfferTitleAt{0, 260};
 constexpr Vec2 kOfferTitleSize{700, 90};
 constexpr float kOfferTitleFont = 54;
-constexpr Vec2 kOfferImageAt{0, 60};
-constexpr Vec2 kOfferImageSize{220, 220};
-constexpr Vec2 kOfferShopAt{0, -200};
-constexpr Vec2 kOfferShopSize{420, 110};
+constexpr Vec2 kOfferImageAt{0, 100};
+constexpr Vec2 kOfferImageSize{200, 200};
+constexpr Vec2 kOfferWatchAt{0, -90};
+constexpr Vec2 kOfferShopAt{0, -230};
+constexpr Vec2 kOfferButtonSize{420, 110};
+constexpr Vec2 kOfferVideoIconAt{-150, 0};
+constexpr Vec2 kOfferVideoIconSize{80, 64};
 constexpr Vec2 kOfferCloseAt{330, 310};
 
 void BuildShopPopup(SceneKit& kit, GameObject& canvas, Shop& shop) {
@@ -67,7 +70,7 @@ void BuildShopPopup(SceneKit& kit, GameObject& canvas, Shop& shop) {
   shop.shopPopup = popup;
 }
 
-void BuildBoosterOffer(SceneKit& kit, GameObject& canvas, Shop& shop) {
+engine::Button& BuildBoosterOffer(SceneKit& kit, GameObject& canvas, Shop& shop) {
   engine::Handle<Shop> shopHandle(shop);
   GameObject& popup = kit.Popup("BoosterPopup", canvas, kOfferPanelSize, SceneKit::WhileOpen::playPauses);
   GameObject& box = *popup.FindChild("Panel");
@@ -78,8 +81,12 @@ void BuildBoosterOffer(SceneKit& kit, GameObject& canvas, Shop& shop) {
   shop.boosterPopupHintImage = kit.Image("HintImage", box, "ui/boosterHint", kOfferImageAt, kOfferImageSize).gameObject();
   shop.boosterPopupShuffleImage =
       kit.Image("ShuffleImage", box, "ui/boosterShuffle", kOfferImageAt, kOfferImageSize).gameObject();
+  // The booster for a watched video: the scene binds the press.
+  engine::Button& watch = kit.Button("WatchAdButton", box, "ui/buttonGreen", "Free", kOfferWatchAt, kOfferButtonSize, {});
+  kit.Localize(watch, LabelKeys::free);
+  kit.Image("VideoIcon", watch.gameObject(), "ui/video", kOfferVideoIconAt, kOfferVideoIconSize);
   engine::Handle<GameObject> offer(popup);
-  engine::Button& toShop = kit.Button("ShopButton", box, "ui/buttonGreen", "Shop", kOfferShopAt, kOfferShopSize,
+  engine::Button& toShop = kit.Button("ShopButton", box, "ui/button", "Shop", kOfferShopAt, kOfferButtonSize,
                                       [shopHandle, offer] {
                                         if (offer) offer->SetActive(false);
                                         if (shopHandle) shopHandle->OpenShop();
@@ -88,6 +95,7 @@ void BuildBoosterOffer(SceneKit& kit, GameObject& canvas, Shop& shop) {
   kit.Button("CloseButton", box, "ui/buttonRound", "X", kOfferCloseAt, kCloseSize,
              [offer] { if (offer) offer->SetActive(false); });
   shop.boosterPopup = popup;
+  return watch;
 }
 
 }  // namespace
@@ -96,8 +104,8 @@ ShopPopups BuildShopPopups(SceneKit& kit, engine::GameObject& canvas) {
   GameObject& shopObject = kit.Object("Shop", canvas);
   auto& shop = shopObject.AddComponent<Shop>();
   BuildShopPopup(kit, canvas, shop);
-  BuildBoosterOffer(kit, canvas, shop);
-  return {shopObject, shop};
+  engine::Button& watchAd = BuildBoosterOffer(kit, canvas, shop);
+  return {shopObject, shop, watchAd};
 }
 
 }  // namespace tritile

@@ -241,7 +241,9 @@ WinPanel BuildWinPanel(SceneKit& kit, GameObject& canvas) {
   anim.doubleBtnText = kit.Text("Label", parts.doubleCoinButton->gameObject(), "x5", {40, 0}, {240, 110}, 60);
   anim.doubleBtnText->SetColor(SceneKit::kGreenButtonInk);
 
-  engine::Button& photoWall = kit.Button("PhotoWallButton", box, "ui/buttonRound", "", kPhotoWallAt, kPhotoWallSize, {});
+  engine::Button& photoWall =
+      kit.Button("PhotoWallButton", box, "ui/buttonRound", "", kPhotoWallAt, kPhotoWallSize,
+                 [handle = engine::Handle<GameEndAnim>(anim)] { if (handle) handle->PhotoWallButtonClicked(); });
   kit.Image("Icon", photoWall.gameObject(), "ui/photoWall", {0, 0}, {90, 90});
   anim.photoWallButton = photoWall;
   engine::Button& continueButton =

@@ -25,6 +25,8 @@ struct LabelKeys {
   static constexpr StringKey rate{&StringTables::homeLangs, 3};
   static constexpr StringKey privacyPolicy{&StringTables::homeLangs, 5};
   static constexpr StringKey termsOfUse{&StringTables::homeLangs, 6};
+  static constexpr StringKey feedback{&StringTables::homeLangs, 9};
+  static constexpr StringKey photoWallComing{&StringTables::homeLangs, 10};
   static constexpr StringKey unlockSlot{&StringTables::luckywheelAndUnlockSlot, 3};
   static constexpr StringKey free{&StringTables::luckywheelAndUnlockSlot, 4};
   static constexpr StringKey plusOneSlot{&StringTables::luckywheelAndUnlockSlot, 5};
