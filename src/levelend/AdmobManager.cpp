@@ -13,6 +13,7 @@
 #include "economy/Shop.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
 #include "engine/services/Device.h"
 #include "foundation/GlobalVariables.h"
 #include "foundation/SaveKeys.h"
@@ -208,6 +209,8 @@ void AdmobManager::GameWinDoubleCoinBtnClicked() {
   }
   if (gameWinDoubleCoinButton) {
     gameWinDoubleCoinButton->SetInteractable(false);
+    // Spent for this win: it greys, so it no longer looks like an offer.
+    if (auto* body = gameWinDoubleCoinButton->gameObject().GetComponent<engine::Image>()) body->SetColor(kSpentButtonTint);
     if (auto* pulse = gameWinDoubleCoinButton->gameObject().GetComponent<engine::Animator>()) pulse->SetEnabled(false);
   }
   if (winPopupScript) winPopupScript->StopMiniGamePointer();

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 #include "engine/ui/Button.h"
 #include "presentation/localization/TipsType.h"
 
@@ -33,6 +34,8 @@ class AdmobManager : public engine::Component {
   static constexpr float kLuckyWheelLockSeconds = 20.0f;
   static constexpr float kReviveUndoDelay = 0.7f;
   static constexpr float kBoosterRewardDelay = 0.5f;
+  // The look of the win's coin button once its one video has been asked for.
+  static constexpr engine::Color kSpentButtonTint{0.62f, 0.62f, 0.62f, 1.0f};
 
   engine::Handle<GameManager> gameManagerScript;
   engine::Handle<GameEndLoseAnim> losePopupScript;

@@ -14,6 +14,7 @@
 #include "engine/World.h"
 #include "engine/services/AdServiceSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/SaveKeys.h"
 #include "level/GameManager.h"
@@ -321,6 +322,8 @@ TEST(AdmobManagerWinCoins, TheCoinAdMultipliesOnceAndSkipsTheNextInterstitial) {
   const int afterWin = play.save().GetInt(keys::Coins);
   play.TapButton("Canvas/WinPanel/Panel/DoubleCoinButton");
   EXPECT_FALSE(anim.minigamePointerRunning());
+  const auto* body = play.world.Find("Canvas/WinPanel/Panel/DoubleCoinButton")->GetComponent<engine::Image>();
+  EXPECT_LT(body->color().r, 0.7f) << "spent, it greys";
   const int times = anim.doubleBtnCount;
   Earn(play, RewardType::rv_gamewin_coin);
   play.Step();
