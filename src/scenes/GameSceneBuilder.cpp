@@ -68,8 +68,11 @@ void BuildGameScene(engine::World& world) {
   const UnlockSlotPopups unlockSlot =
       BuildUnlockSlotPopups(kit, canvas, *slotBar.hand->tileSlots[UnlockSlotPopup::kExtraSlots - 1]);
   const SettingsPopup settings = BuildSettingsPopup(kit, canvas, managers);
-  // Asked after a win, over the win panel.
+  // Asked after a win, over the win panel but beneath the popups of its
+  // sequence (the chest, the photo): they come to the front in their turn
+  // instead of playing unseen under the question.
   const RatingPopupParts rating = BuildRatingPopup(kit, canvas);
+  rating.rating->gameObject().SetSiblingIndex(win.treasure->gameObject().GetSiblingIndex());
   if (debug) BuildDebugPanel(kit, canvas, game, board.layers);
   const TipBannerParts banner = BuildTipBanner(kit, canvas);
 

@@ -161,6 +161,28 @@ TEST(WinPanelPhoto, APhotoLevelShowsItsPhotoAndLightsThePhotoWallButton) {
   }
 }
 
+// The rating popup may open with the panel: the sequence's own popups come
+// in front of it when their step comes.
+TEST(WinPanelPhoto, ThePhotoAndTheChestShowInFrontOfTheRatingQuestion) {
+  LevelScene play;
+  play.LoadAndWait(13);
+  play.debugPanel().WinButtonClicked();
+  ASSERT_TRUE(play.StepUntil([&] { return Shown(play, "Canvas/RatingPopup"); }, 4));
+  int rating = -1, chest = -1, photo = -1, index = 0;
+  const engine::GameObject* ratingPopup = play.world.Find("Canvas/RatingPopup");
+  const engine::GameObject* chestPopup = play.world.Find("Canvas/TreasurePopup20Star");
+  const engine::GameObject* photoPopup = play.world.Find("Canvas/PhotoCollectPopup");
+  play.world.ForEachInDrawOrder([&](engine::GameObject& o) {
+    if (&o == ratingPopup) rating = index;
+    if (&o == chestPopup) chest = index;
+    if (&o == photoPopup) photo = index;
+    ++index;
+  }, false);
+  ASSERT_GE(rating, 0);
+  EXPECT_GT(chest, rating);
+  EXPECT_GT(photo, rating);
+}
+
 // The photo wall itself is not in the home scene yet: its button still
 // leads home, where a notice says plainly that the wall is to come.
 TEST(WinPanelPhoto, ThePhotoWallButtonLeadsHomeWhereANoticeSaysTheWallIsToCome) {
