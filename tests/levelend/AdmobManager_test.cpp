@@ -183,7 +183,9 @@ TEST(AdmobManagerDispatch, TheHookedPurposesCallTheirHookOnce) {
       EXPECT_FALSE(Ads(play).rewardFlag);
       EXPECT_EQ(calls, hooked ? 1 : 0);
       const auto& shots = play.services.effects.oneShots();
-      if (*c.sound) EXPECT_EQ(std::count(shots.begin(), shots.end(), c.sound), 1);
+      if (*c.sound) {
+        EXPECT_EQ(std::count(shots.begin(), shots.end(), c.sound), 1);
+      }
       const auto& lines = play.services.log.lines();
       const bool said = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("nothing in this scene grants it") != std::string::npos;
