@@ -10,10 +10,10 @@ namespace tritile {
 void PhotoWallNotice::Start() {
   CheckWired({{"noticePopup", bool(noticePopup)}});
   HomeRun* run = world().Get<HomeRun>();
-  if (!run || run->homeScenePageID != 6) return;
+  if (!run || run->homeScenePageID != HomeRun::photoWallPage) return;
   // The page asked for is the home page under the wall: once the notice
   // has been read, a later start of the scene opens the plain home page.
-  run->homeScenePageID = 3;
+  run->homeScenePageID = HomeRun::mainPage;
   SoundManager::PlaySound(world(), sounds::popupOpen);
   if (noticePopup) noticePopup->SetActive(true);
 }

@@ -290,9 +290,9 @@ void GameEndAnim::PhotoAnimEventEnd() {
   if (currentState == Step::photoWall) animEndTrigger_ = true;
 }
 
-void GameEndAnim::ContinueButtonClicked() { LeaveForHome(kHomePage); }
+void GameEndAnim::ContinueButtonClicked() { LeaveForHome(HomeRun::mainPage); }
 
-void GameEndAnim::PhotoWallButtonClicked() { LeaveForHome(kPhotoWallPage); }
+void GameEndAnim::PhotoWallButtonClicked() { LeaveForHome(HomeRun::photoWallPage); }
 
 void GameEndAnim::LeaveForHome(int homePage) {
   if (leaving_) return;

@@ -35,10 +35,6 @@ class GameEndAnim : public engine::Component {
   static constexpr float kPinPeriod = 1.6f;
   static constexpr float kStarStampSeconds = 0.25f;
   static constexpr float kPhotoDelaySeconds = 0.5f;
-  // The home scene's pages the panel leads to: the main page, and the
-  // main page with the photo wall opened over it.
-  static constexpr int kHomePage = 3;
-  static constexpr int kPhotoWallPage = 6;
 
   engine::Handle<engine::GameObject> winContainer;
   engine::Handle<engine::Animator> gamePanelAnimator;
