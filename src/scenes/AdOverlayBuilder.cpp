@@ -38,7 +38,7 @@ constexpr Vec2 kStripTextSize{1000, 90};
 constexpr float kStripFont = 44;
 
 // "Watch AD to get rewards", in the player's language.
-constexpr StringKey kRewardedNote{&StringTables::tips, 2};
+constexpr StringKey kRewardedNote{&StringTables::boosterLang, 2};
 
 }  // namespace
 
