@@ -15,6 +15,7 @@ struct LabelKeys {
   static constexpr StringKey restart{&StringTables::settingsLang, 3};
   static constexpr StringKey shop{&StringTables::boosterLang, 0};
   static constexpr StringKey freeBooster{&StringTables::boosterLang, 1};
+  static constexpr StringKey watchAdForRewards{&StringTables::boosterLang, 2};
   static constexpr StringKey continueOn{&StringTables::gameEndLang, 1};
   static constexpr StringKey failed{&StringTables::gameEndLang, 2};
   static constexpr StringKey retry{&StringTables::gameEndLang, 4};
