@@ -27,7 +27,7 @@ void AdOverlay::Start() {
 void AdOverlay::Update(float /*dt*/) {
   Refresh();
   // From the updates on, the scene's Languages has chosen its language.
-  if (card && card->activeSelf()) TranslateCard();
+  if ((card && card->activeSelf()) || (bannerStrip && bannerStrip->activeSelf())) TranslateCard();
 }
 
 void AdOverlay::TranslateCard() {
@@ -45,6 +45,7 @@ void AdOverlay::TranslateCard() {
   translatedBy_ = engine::Handle<Languages>(languages);
   std::vector<Localized*> labels;
   if (card) card->GetComponentsInChildren(labels, true);
+  if (bannerStrip) bannerStrip->GetComponentsInChildren(labels, true);
   for (Localized* label : labels) languages->TranslateLabel(*label);
 }
 

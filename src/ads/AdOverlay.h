@@ -43,9 +43,9 @@ class AdOverlay final : public engine::SharedInstance<AdOverlay> {
 
  private:
   void KeepAboveTheScene();
-  // The card's fixed labels belong to no scene, so no scene translates
-  // them on its own: the first time the card shows in a scene, that
-  // scene's Languages writes them.
+  // The card's and the banner's fixed labels belong to no scene, so no
+  // scene translates them on its own: the first time either shows in a
+  // scene, that scene's Languages writes them.
   void TranslateCard();
 
   engine::Handle<Languages> translatedBy_;

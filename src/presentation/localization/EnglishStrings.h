@@ -182,6 +182,14 @@ struct EnglishStrings {
       "Done",
       "She'd like to take a picture here!",
   };
+  // The game's own demonstration ads.
+  static constexpr std::array<std::string_view, 5> demoAds = {
+      "DEMO AD",
+      "A short break",
+      "The reward comes when the countdown ends; X closes without it",
+      "Shown by the game itself: no real advertiser, nothing is sent anywhere",
+      "Demo banner - an ad of our own, nothing real",
+  };
 };
 
 }  // namespace tritile

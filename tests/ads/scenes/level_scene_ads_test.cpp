@@ -110,6 +110,8 @@ TEST(LevelSceneAds, TheVideoCardsNoteSpeaksThePlayersLanguage) {
       const StringTables& tables = *scene.world.Get<StringTables>();
       EXPECT_EQ(note->text(), tables.boosterLang.Get(c.row, 2)) << "level " << level;
       EXPECT_EQ(note->fontRole(), c.row == 3 ? "JapaneseFont" : "default");
+      EXPECT_EQ(scene.Object("AdCanvas/AdCard/Title").GetComponent<engine::Text>()->text(), tables.demoAds.Get(c.row, 0));
+      EXPECT_EQ(scene.Object("AdCanvas/AdBanner/Text").GetComponent<engine::Text>()->text(), tables.demoAds.Get(c.row, 4));
       scene.Tap(scene.Object("AdCanvas/AdCard/CloseButton"));
       scene.Step();
     }
