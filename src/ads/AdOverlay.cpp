@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,7 +24,30 @@ void AdOverlay::Start() {
               {"bannerStrip", bool(bannerStrip)}});
 }
 
-void AdOverlay::Update(float /*dt*/) { Refresh(); }
+void AdOverlay::Update(float /*dt*/) {
+  Refresh();
+  // From the updates on, the scene's Languages has chosen its language.
+  if ((card && card->activeSelf()) || (bannerStrip && bannerStrip->activeSelf())) TranslateCard();
+}
+
+void AdOverlay::TranslateCard() {
+  Languages* languages = nullptr;
+  for (const auto& root : world().roots()) {
+    if (root->isPersistent()) continue;
+    std::vector<Languages*> found;
+    root->GetComponentsInChildren(found, true);
+    if (!found.empty()) {
+      languages = found.front();
+      break;
+    }
+  }
+  if (!languages || translatedBy_.get() == languages) return;
+  translatedBy_ = engine::Handle<Languages>(languages);
+  std::vector<Localized*> labels;
+  if (card) card->GetComponentsInChildren(labels, true);
+  if (bannerStrip) bannerStrip->GetComponentsInChildren(labels, true);
+  for (Localized* label : labels) languages->TranslateLabel(*label);
+}
 
 void AdOverlay::Refresh() {
   const engine::AdService* ads = world().services().ads;

@@ -4,6 +4,7 @@
 #include "engine/Handle.h"
 #include "engine/SharedInstance.h"
 #include "engine/ui/Text.h"
+#include "presentation/localization/Languages.h"
 
 namespace tritile {
 
@@ -42,6 +43,12 @@ class AdOverlay final : public engine::SharedInstance<AdOverlay> {
 
  private:
   void KeepAboveTheScene();
+  // The card's and the banner's fixed labels belong to no scene, so no
+  // scene translates them on its own: the first time either shows in a
+  // scene, that scene's Languages writes them.
+  void TranslateCard();
+
+  engine::Handle<Languages> translatedBy_;
 };
 
 }  // namespace tritile

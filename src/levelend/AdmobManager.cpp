@@ -7,11 +7,13 @@
 #include "ads/ZentuvaADs.h"
 #include "analytics/ZentuvaReqDataItemGet.h"
 #include "analytics/ZentuvaSDK.h"
+#include "boosters/BoosterIncreaseAnim.h"
 #include "boosters/BoosterTypeText.h"
 #include "boosters/SpecialButtons.h"
 #include "economy/Shop.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
 #include "engine/services/Device.h"
 #include "foundation/GlobalVariables.h"
 #include "foundation/SaveKeys.h"
@@ -52,6 +54,7 @@ void AdmobManager::Start() {
               {"winPopupScript", bool(winPopupScript)},
               {"gameWin20StarScript", bool(gameWin20StarScript)},
               {"speicalButtonsScript", bool(speicalButtonsScript)},
+              {"boosterIncreaseAnimScript", bool(boosterIncreaseAnimScript)},
               {"shopScript", bool(shopScript)},
               {"unlockSlotPopupScript", bool(unlockSlotPopupScript)},
               {"tipBannerScript", bool(tipBannerScript)},
@@ -206,6 +209,8 @@ void AdmobManager::GameWinDoubleCoinBtnClicked() {
   }
   if (gameWinDoubleCoinButton) {
     gameWinDoubleCoinButton->SetInteractable(false);
+    // Spent for this win: it greys, so it no longer looks like an offer.
+    if (auto* body = gameWinDoubleCoinButton->gameObject().GetComponent<engine::Image>()) body->SetColor(kSpentButtonTint);
     if (auto* pulse = gameWinDoubleCoinButton->gameObject().GetComponent<engine::Animator>()) pulse->SetEnabled(false);
   }
   if (winPopupScript) winPopupScript->StopMiniGamePointer();
@@ -228,8 +233,13 @@ void AdmobManager::EarnedReviveReward() {
 
 void AdmobManager::EarnedBoosterReward() {
   const BoosterType type = shopScript ? shopScript->boosterType : BoosterType::undo;
+  // The booster arrives on the row with its show, once the offer is gone.
   Invoke([this, type] {
-    if (speicalButtonsScript) speicalButtonsScript->AddBoosterCount(type, 1);
+    if (boosterIncreaseAnimScript) {
+      boosterIncreaseAnimScript->IncreaseBoosterWithAnim(type, 1);
+    } else if (speicalButtonsScript) {
+      speicalButtonsScript->AddBoosterCount(type, 1);
+    }
   }, kBoosterRewardDelay);
   if (shopScript && shopScript->boosterPopup) shopScript->boosterPopup->SetActive(false);
   if (ZentuvaSDK* sdk = ZentuvaSDK::Instance(world())) {

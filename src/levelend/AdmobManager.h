@@ -6,11 +6,13 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 #include "engine/ui/Button.h"
 #include "presentation/localization/TipsType.h"
 
 namespace tritile {
 
+class BoosterIncreaseAnim;
 class GameEndAnim;
 class GameEndLoseAnim;
 class GameManager;
@@ -32,12 +34,15 @@ class AdmobManager : public engine::Component {
   static constexpr float kLuckyWheelLockSeconds = 20.0f;
   static constexpr float kReviveUndoDelay = 0.7f;
   static constexpr float kBoosterRewardDelay = 0.5f;
+  // The look of the win's coin button once its one video has been asked for.
+  static constexpr engine::Color kSpentButtonTint{0.62f, 0.62f, 0.62f, 1.0f};
 
   engine::Handle<GameManager> gameManagerScript;
   engine::Handle<GameEndLoseAnim> losePopupScript;
   engine::Handle<GameEndAnim> winPopupScript;
   engine::Handle<TreasureBox20Star> gameWin20StarScript;
   engine::Handle<SpecialButtons> speicalButtonsScript;
+  engine::Handle<BoosterIncreaseAnim> boosterIncreaseAnimScript;
   engine::Handle<Shop> shopScript;
   engine::Handle<UnlockSlotPopup> unlockSlotPopupScript;
   engine::Handle<TipBanner> tipBannerScript;

@@ -106,7 +106,7 @@ void GameEndAnim::SetCoinTargetValue(int value) { coins_.RunTo(value); }
 void GameEndAnim::PlayCountingCoinSFX() {
   engine::EffectsPlayer* effects = world().services().effects;
   if (countingLoop_ != 0 || !effects || !AudioSettings::SfxOn(world())) return;
-  countingLoop_ = effects->StartLoop(sounds::coin.path);
+  countingLoop_ = effects->StartLoop(sounds::coinCounting.path);
 }
 
 void GameEndAnim::StopCountingSFX() {
@@ -290,12 +290,17 @@ void GameEndAnim::PhotoAnimEventEnd() {
   if (currentState == Step::photoWall) animEndTrigger_ = true;
 }
 
-void GameEndAnim::ContinueButtonClicked() {
+void GameEndAnim::ContinueButtonClicked() { LeaveForHome(HomeRun::mainPage); }
+
+void GameEndAnim::PhotoWallButtonClicked() { LeaveForHome(HomeRun::photoWallPage); }
+
+void GameEndAnim::LeaveForHome(int homePage) {
   if (leaving_) return;
   leaving_ = true;
   PlayLevelSound(world(), sounds::button);
-  world().Get<HomeRun>()->homeScenePageID = 3;
+  world().Get<HomeRun>()->homeScenePageID = homePage;
   if (continueButton) continueButton->SetInteractable(false);
+  if (photoWallButton) photoWallButton->SetInteractable(false);
   if (gamePanelAnimator) gamePanelAnimator->SetBool("CloseButtonClicked", true);
   // The closing clip leads home; should its end never come (an animator
   // switched off, a clip without its event), the way home still opens.

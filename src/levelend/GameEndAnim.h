@@ -84,6 +84,8 @@ class GameEndAnim : public engine::Component {
   void PhotoAnimEventEnd();
   void SetPhotoWallBtn();
   void ContinueButtonClicked();
+  // The photo-wall button: home, with the photo wall to be opened there.
+  void PhotoWallButtonClicked();
   void GameWinAnimEndFollowHomeProgressPopup();
 
   int coinTargetValue() const { return coins_.target(); }
@@ -103,6 +105,9 @@ class GameEndAnim : public engine::Component {
 
  private:
   void StartPanel();
+  // Both ways out of the panel: it closes, then the home scene loads on
+  // `homePage`.
+  void LeaveForHome(int homePage);
   void RunStep(float dt);
   void TakeTransition();
   void CountCoins(float dt);

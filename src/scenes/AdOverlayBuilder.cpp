@@ -9,7 +9,8 @@ namespace {
 
 using engine::Vec2;
 
-constexpr engine::Color kCardColour{0.10f, 0.13f, 0.22f, 0.97f};
+// Opaque: nothing of the scene beneath may show through the card.
+constexpr engine::Color kCardColour{0.10f, 0.13f, 0.22f, 1.0f};
 constexpr engine::Color kStripColour{0.16f, 0.19f, 0.28f, 1.0f};
 constexpr engine::Color kLight{1, 1, 1, 1};
 constexpr engine::Color kMarker{1.0f, 0.80f, 0.25f, 1.0f};
@@ -37,7 +38,13 @@ constexpr Vec2 kStripTextSize{1000, 90};
 constexpr float kStripFont = 44;
 
 // "Watch AD to get rewards", in the player's language.
-constexpr StringKey kRewardedNote{&StringTables::tips, 2};
+constexpr StringKey kRewardedNote{&StringTables::boosterLang, 2};
+// The ads' own marks.
+constexpr StringKey kDemoMarker{&StringTables::demoAds, 0};
+constexpr StringKey kBreakNote{&StringTables::demoAds, 1};
+constexpr StringKey kVideoRule{&StringTables::demoAds, 2};
+constexpr StringKey kFooter{&StringTables::demoAds, 3};
+constexpr StringKey kBannerMark{&StringTables::demoAds, 4};
 
 }  // namespace
 
@@ -52,8 +59,9 @@ AdOverlayParts BuildAdOverlay(SceneKit& kit, engine::GameObject& canvas) {
   strip.SetColor(kStripColour);
   // Drawn above the scene; a press on it reaches nothing of the scene.
   strip.gameObject().AddComponent<engine::Modal>();
-  kit.Text("Text", strip.gameObject(), "Demo banner - an ad of our own, nothing real", {0, 0},
-           kStripTextSize, kStripFont)
+  kit.Localize(kit.Text("Text", strip.gameObject(), "Demo banner - an ad of our own, nothing real", {0, 0},
+                        kStripTextSize, kStripFont),
+               kBannerMark)
       .SetColor(kMarker);
   strip.gameObject().SetActive(false);
 
@@ -62,21 +70,24 @@ AdOverlayParts BuildAdOverlay(SceneKit& kit, engine::GameObject& canvas) {
   // Over everything, pressing nothing beneath, and a pause of play.
   card.gameObject().AddComponent<engine::Modal>().pausesPlay = true;
   engine::GameObject& body = card.gameObject();
-  kit.Text("Title", body, "DEMO AD", kTitleAt, kTitleSize, kTitleFont).SetColor(kMarker);
+  kit.Localize(kit.Text("Title", body, "DEMO AD", kTitleAt, kTitleSize, kTitleFont), kDemoMarker).SetColor(kMarker);
   engine::Text& rewarded = kit.Text("RewardedNote", body, "Watch AD to get rewards", kNoteAt, kNoteSize, kNoteFont);
   rewarded.SetColor(kLight);
   kit.Localize(rewarded, kRewardedNote);
-  kit.Text("Rule", rewarded.gameObject(), "The reward comes when the countdown ends; X closes without it",
-           kRuleAt, kRuleSize, kRuleFont)
+  kit.Localize(kit.Text("Rule", rewarded.gameObject(), "The reward comes when the countdown ends; X closes without it",
+                        kRuleAt, kRuleSize, kRuleFont),
+               kVideoRule)
       .SetColor(kLight);
   engine::Text& interstitial =
       kit.Text("InterstitialNote", body, "A short break", kNoteAt, kNoteSize, kNoteFont);
   interstitial.SetColor(kLight);
+  kit.Localize(interstitial, kBreakNote);
   engine::Image& plate = kit.Image("CountdownPlate", body, "ui/buttonRound", kCountdownAt, kCountdownPlateSize);
   engine::Text& countdown = kit.Text("Countdown", plate.gameObject(), "", {0, 0}, kCountdownSize, kCountdownFont);
   countdown.SetColor(kLight);
-  kit.Text("Footer", body, "Shown by the game itself: no real advertiser, nothing is sent anywhere",
-           kFooterAt, kFooterSize, kFooterFont)
+  kit.Localize(kit.Text("Footer", body, "Shown by the game itself: no real advertiser, nothing is sent anywhere",
+                        kFooterAt, kFooterSize, kFooterFont),
+               kFooter)
       .SetColor(kLight);
   engine::Handle<AdOverlay> handle(&overlay);
   kit.Button("CloseButton", body, "ui/buttonRound", "X", kCloseAt, kCloseSize,

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "boosters/BoosterTuning.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/ParticleEffect.h"
 
 namespace tritile {
 namespace {
@@ -34,6 +36,11 @@ constexpr Vec2 kPriceCoinSize{42, 42};
 constexpr Vec2 kAmountAt{20, 0};
 constexpr Vec2 kAmountSize{68, 42};
 constexpr float kAmountFont = 32;
+// The "+n" of a given booster, rising over the button.
+constexpr Vec2 kGainSize{120, 60};
+constexpr float kGainFont = 48;
+// Invisible until its clip fades it in.
+constexpr engine::Color kGainInk{1.0f, 0.86f, 0.25f, 0.0f};
 
 // One booster button and its eight elements, in the order SpecialButtons
 // indexes them: the button, badge, stock number, extra mark, "unlimited"
@@ -60,6 +67,21 @@ SpecialButtons::Elements BoosterButton(SceneKit& kit, GameObject& row, const std
   return e;
 }
 
+// The show of a booster given during play, on one button.
+void AddIncreaseShow(SceneKit& kit, const SpecialButtons::Elements& e, BoosterIncreaseAnim& increase,
+                     BoosterType type) {
+  GameObject& button = *e[0];
+  const auto index = static_cast<std::size_t>(type);
+  engine::Text& gain = kit.Text("Gain", button, "+1", {0, BoosterIncreaseAnim::kGainStartY}, kGainSize, kGainFont);
+  gain.SetColor(kGainInk);
+  increase.gainTexts[index] = gain;
+  increase.increaseAnims[index] = button.AddComponent<engine::Animator>(BoosterIncreaseAnim::Controller());
+  auto& sparkle = kit.Object("IncreaseSparkle", button).AddComponent<engine::ParticleEffect>("photoSparkle");
+  sparkle.SetPlayOnEnable(false);
+  sparkle.SetDuration(0.8f);
+  increase.increaseParticles[index] = sparkle;
+}
+
 }  // namespace
 
 BoosterRow BuildBoosterRow(SceneKit& kit, engine::GameObject& canvas) {
@@ -69,7 +91,12 @@ BoosterRow BuildBoosterRow(SceneKit& kit, engine::GameObject& canvas) {
   boosters.hintObjs = BoosterButton(kit, row, "HintButton", "ui/boosterHint", 0, "HintButtonClicked");
   boosters.shuffleObjs =
       BoosterButton(kit, row, "ShuffleButton", "ui/boosterShuffle", kPitch, "ShuffleButtonClicked");
-  return {row, boosters};
+  auto& increase = row.AddComponent<BoosterIncreaseAnim>();
+  increase.speicalButtonsScript = boosters;
+  AddIncreaseShow(kit, boosters.undoObjs, increase, BoosterType::undo);
+  AddIncreaseShow(kit, boosters.hintObjs, increase, BoosterType::hint);
+  AddIncreaseShow(kit, boosters.shuffleObjs, increase, BoosterType::shuffle);
+  return {row, boosters, increase};
 }
 
 }  // namespace tritile

@@ -73,8 +73,11 @@ void BuildGameScene(engine::World& world) {
   const UnlockSlotPopups unlockSlot =
       BuildUnlockSlotPopups(kit, canvas, *slotBar.hand->tileSlots[UnlockSlotPopup::kExtraSlots - 1]);
   const SettingsPopup settings = BuildSettingsPopup(kit, canvas, managers);
-  // Asked after a win, over the win panel.
+  // Asked after a win, over the win panel but beneath the popups of its
+  // sequence (the chest, the photo): they come to the front in their turn
+  // instead of playing unseen under the question.
   const RatingPopupParts rating = BuildRatingPopup(kit, canvas);
+  rating.rating->gameObject().SetSiblingIndex(win.treasure->gameObject().GetSiblingIndex());
   if (debug) BuildDebugPanel(kit, canvas, game, board.layers);
   const TutorialPopups tutorials = BuildTutorialPopups(kit, canvas, *slotBar.hand, *boosterRow.boosters, generator, languages);
   game.showOnboardingTutorialsOnClick = [handle = tutorials.tutorials] { if (handle) handle->ShowOnboardingTutorialsOnClick(); };
@@ -142,6 +145,7 @@ void BuildGameScene(engine::World& world) {
   admob.winPopupScript = win.anim;
   admob.gameWin20StarScript = win.treasure;
   admob.speicalButtonsScript = boosters;
+  admob.boosterIncreaseAnimScript = boosterRow.increase;
   admob.shopScript = shop.shop;
   admob.unlockSlotPopupScript = unlockSlot.popup;
   admob.tipBannerScript = banner.tips;
@@ -157,6 +161,7 @@ void BuildGameScene(engine::World& world) {
   bind(win.treasureClaimX2Button, &AdmobManager::GameWin20StarRewardX2BtnClicked);
   bind(win.treasureClaimButton, &AdmobManager::GameWin20StarRewardBtnClicked);
   bind(unlockSlot.watchAdButton, &AdmobManager::UnlockSlotWatchAdButtonClicked);
+  bind(shop.watchAdButton, &AdmobManager::BoosterButtonClicked);
   win.doubleCoinButton->AddListener([ads] { if (ads) ads->GameWinDoubleCoinBtnClicked(); });
   // The treasure box, paid after its ad.
   ConnectTreasureBox(BuildTreasureBox(kit, canvas, boosters), admob);

@@ -6,6 +6,7 @@
 #include "presentation/audio/SoundManager.h"
 #include "presentation/localization/Languages.h"
 #include "scenes/CoinCountersBuilder.h"
+#include "scenes/PhotoWallNoticeBuilder.h"
 #include "scenes/SceneKit.h"
 #include "scenes/StartButtonBuilder.h"
 
@@ -42,6 +43,8 @@ void BuildHomeScene(engine::World& world) {
   kit.Text("Title", canvas, "Tritile", kTitleAt, kTitleSize, kTitleFont).SetColor(kTitleInk);
   const CoinCounters counters = BuildCoinCounters(kit, canvas);
   const StartButton startButton = BuildStartButton(kit, canvas, controller);
+  // Over the page, when the win panel asked for the photo wall.
+  BuildPhotoWallNotice(kit, canvas);
 
   home.coinText = counters.coins;
   home.pawCoinText = counters.pawCoins;

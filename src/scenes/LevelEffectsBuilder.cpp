@@ -28,6 +28,9 @@ LevelEffects BuildLevelEffects(SceneKit& kit, engine::GameObject& canvas) {
     engine::Image& cover = kit.Image("Cover", frame.gameObject(), "cat/cover", {0, 0}, kCatFrameSize);
     made.catFrameCovers.emplace_back(cover.gameObject());
   }
+  // The frames lie beneath the tiles: the photo shows through where the
+  // tiles have gone, and never hides a tile.
+  if (const engine::GameObject* board = canvas.FindChild("Board")) catFrames.SetSiblingIndex(board->GetSiblingIndex());
   engine::Image& catRun = kit.Image("CatRun", canvas, "cat/run", {0, 0}, kCatRunSize);
   catRun.gameObject().SetActive(false);
   made.catRun = catRun.gameObject();

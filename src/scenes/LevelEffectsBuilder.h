@@ -8,9 +8,9 @@
 
 namespace tritile {
 
-// What plays over the board, all hidden at first: the cat frames of the
-// cat levels with their covers, the running cat, the bomb blast and the
-// container the lightning strikes are drawn in.
+// The board's effects, all hidden at first: beneath the tiles the cat
+// frames of the cat levels with their covers; over them the running cat,
+// the bomb blast and the container the lightning strikes are drawn in.
 struct LevelEffects {
   std::vector<engine::Handle<engine::GameObject>> catFrames;
   std::vector<engine::Handle<engine::GameObject>> catFrameCovers;

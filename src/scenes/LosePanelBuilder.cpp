@@ -66,7 +66,7 @@ LosePanel BuildLosePanel(SceneKit& kit, GameObject& canvas) {
                                         std::to_string(ReviveTuning::reviveByCoinAmount), kReviveCoinAt,
                                         kReviveSize, {});
   kit.Image("CoinIcon", parts.reviveByCoinButton->gameObject(), "ui/coin", {-210, 0}, {72, 72});
-  engine::Button& retry = kit.Button("RetryButton", box, "ui/buttonRound", "Retry", kRetryAt, kRetrySize,
+  engine::Button& retry = kit.Button("RetryButton", box, "ui/buttonSmall", "Retry", kRetryAt, kRetrySize,
                                      [handle = engine::Handle<GameEndLoseAnim>(anim)] {
                                        if (handle) handle->CloseButtonClicked();
                                      });

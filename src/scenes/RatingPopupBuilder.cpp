@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "presentation/localization/EnglishStrings.h"
 #include "presentation/localization/LabelKeys.h"
 
 namespace tritile {
@@ -33,7 +34,10 @@ RatingPopupParts BuildRatingPopup(SceneKit& kit, GameObject& canvas) {
   engine::Handle<RatingPopup> handle(rating);
   kit.Localize(kit.Text("Title", box, "Having fun?", kTitleAt, kTitleSize, kTitleFont), LabelKeys::ratingTitle)
       .SetColor(SceneKit::kPanelInk);
-  kit.Localize(kit.Text("Text", box, "", kTextAt, kTextSize, kTextFont), LabelKeys::ratingText)
+  // English is the label's own text: only the other languages are put in
+  // by the scene's Languages.
+  const std::string text(EnglishStrings::ratingPopupLang[static_cast<std::size_t>(LabelKeys::ratingText.column)]);
+  kit.Localize(kit.Text("Text", box, text, kTextAt, kTextSize, kTextFont), LabelKeys::ratingText)
       .SetColor(SceneKit::kPanelInk);
   for (int i = 0; i < 5; ++i) {
     const Vec2 at{static_cast<float>(i - 2) * kStarPitch, kStarsY};

@@ -70,8 +70,9 @@ SettingsPopup BuildSettingsPopup(SceneKit& kit, GameObject& canvas, GameObject& 
   kit.Localize(kit.Button("TermsButton", box, "ui/buttonSmall", "Terms of Use", kTermsAt, kLinkSize,
                           [handle] { if (handle) handle->TermsOfUseLinkClicked(); }),
                LabelKeys::termsOfUse);
-  kit.Button("FeedbackButton", box, "ui/buttonSmall", "Feedback", kFeedbackAt, kLinkSize,
-             [handle] { if (handle) handle->SendEmail(); });
+  kit.Localize(kit.Button("FeedbackButton", box, "ui/buttonSmall", "Feedback", kFeedbackAt, kLinkSize,
+                          [handle] { if (handle) handle->SendEmail(); }),
+               LabelKeys::feedback);
   menu.versionText = kit.Text("Version", box, "", kVersionAt, kVersionSize, kVersionFont);
   menu.versionText->SetColor(SceneKit::kPanelInk);
   kit.Button("CloseButton", box, "ui/buttonRound", "X", kCloseAt, kCloseSize,

@@ -34,15 +34,21 @@ constexpr Vec2 kShopCloseAt{380, 440};
 
 // The free booster offer; the three booster pictures share one place, the
 // shop shows the one on offer.
-constexpr Vec2 kOfferPanelSize{760, 720};
-constexpr Vec2 kOfferTitleAt{0, 260};
+constexpr Vec2 kOfferPanelSize{760, 800};
+constexpr Vec2 kOfferTitleAt{0, 300};
 constexpr Vec2 kOfferTitleSize{700, 90};
 constexpr float kOfferTitleFont = 54;
-constexpr Vec2 kOfferImageAt{0, 60};
-constexpr Vec2 kOfferImageSize{220, 220};
-constexpr Vec2 kOfferShopAt{0, -200};
-constexpr Vec2 kOfferShopSize{420, 110};
-constexpr Vec2 kOfferCloseAt{330, 310};
+constexpr Vec2 kOfferImageAt{0, 150};
+constexpr Vec2 kOfferImageSize{200, 200};
+constexpr Vec2 kOfferTextAt{0, 0};
+constexpr Vec2 kOfferTextSize{640, 70};
+constexpr float kOfferTextFont = 38;
+constexpr Vec2 kOfferWatchAt{0, -130};
+constexpr Vec2 kOfferShopAt{0, -265};
+constexpr Vec2 kOfferButtonSize{420, 110};
+constexpr Vec2 kOfferVideoIconAt{-150, 0};
+constexpr Vec2 kOfferVideoIconSize{80, 64};
+constexpr Vec2 kOfferCloseAt{330, 350};
 
 void BuildShopPopup(SceneKit& kit, GameObject& canvas, Shop& shop) {
   engine::Handle<Shop> shopHandle(shop);
@@ -67,7 +73,7 @@ void BuildShopPopup(SceneKit& kit, GameObject& canvas, Shop& shop) {
   shop.shopPopup = popup;
 }
 
-void BuildBoosterOffer(SceneKit& kit, GameObject& canvas, Shop& shop) {
+engine::Button& BuildBoosterOffer(SceneKit& kit, GameObject& canvas, Shop& shop) {
   engine::Handle<Shop> shopHandle(shop);
   GameObject& popup = kit.Popup("BoosterPopup", canvas, kOfferPanelSize, SceneKit::WhileOpen::playPauses);
   GameObject& box = *popup.FindChild("Panel");
@@ -78,8 +84,15 @@ void BuildBoosterOffer(SceneKit& kit, GameObject& canvas, Shop& shop) {
   shop.boosterPopupHintImage = kit.Image("HintImage", box, "ui/boosterHint", kOfferImageAt, kOfferImageSize).gameObject();
   shop.boosterPopupShuffleImage =
       kit.Image("ShuffleImage", box, "ui/boosterShuffle", kOfferImageAt, kOfferImageSize).gameObject();
+  kit.Localize(kit.Text("Description", box, "Watch AD to get rewards", kOfferTextAt, kOfferTextSize, kOfferTextFont),
+               LabelKeys::watchAdForRewards)
+      .SetColor(SceneKit::kPanelInk);
+  // The booster for a watched video: the scene binds the press.
+  engine::Button& watch = kit.Button("WatchAdButton", box, "ui/buttonGreen", "Free", kOfferWatchAt, kOfferButtonSize, {});
+  kit.Localize(watch, LabelKeys::free);
+  kit.Image("VideoIcon", watch.gameObject(), "ui/video", kOfferVideoIconAt, kOfferVideoIconSize);
   engine::Handle<GameObject> offer(popup);
-  engine::Button& toShop = kit.Button("ShopButton", box, "ui/buttonGreen", "Shop", kOfferShopAt, kOfferShopSize,
+  engine::Button& toShop = kit.Button("ShopButton", box, "ui/button", "Shop", kOfferShopAt, kOfferButtonSize,
                                       [shopHandle, offer] {
                                         if (offer) offer->SetActive(false);
                                         if (shopHandle) shopHandle->OpenShop();
@@ -88,6 +101,7 @@ void BuildBoosterOffer(SceneKit& kit, GameObject& canvas, Shop& shop) {
   kit.Button("CloseButton", box, "ui/buttonRound", "X", kOfferCloseAt, kCloseSize,
              [offer] { if (offer) offer->SetActive(false); });
   shop.boosterPopup = popup;
+  return watch;
 }
 
 }  // namespace
@@ -96,8 +110,8 @@ ShopPopups BuildShopPopups(SceneKit& kit, engine::GameObject& canvas) {
   GameObject& shopObject = kit.Object("Shop", canvas);
   auto& shop = shopObject.AddComponent<Shop>();
   BuildShopPopup(kit, canvas, shop);
-  BuildBoosterOffer(kit, canvas, shop);
-  return {shopObject, shop};
+  engine::Button& watchAd = BuildBoosterOffer(kit, canvas, shop);
+  return {shopObject, shop, watchAd};
 }
 
 }  // namespace tritile

@@ -67,8 +67,8 @@ constexpr Vec2 kContinueSize{460, 120};
 constexpr Vec2 kPhotoWallAt{-280, -470};
 constexpr Vec2 kPhotoWallSize{130, 130};
 
-constexpr Vec2 kTreasurePanelSize{780, 860};
-constexpr Vec2 kTreasureTitleAt{0, 330};
+constexpr Vec2 kTreasurePanelSize{780, 900};
+constexpr Vec2 kTreasureTitleAt{0, 350};
 constexpr Vec2 kTreasureTitleSize{700, 90};
 constexpr float kTreasureTitleFont = 50;
 constexpr Vec2 kChestAt{0, 150};
@@ -79,8 +79,8 @@ constexpr Vec2 kRewardIconSize{120, 120};
 constexpr Vec2 kRewardCountOffset{110, 0};
 constexpr Vec2 kRewardCountSize{120, 90};
 constexpr float kRewardFont = 56;
-constexpr Vec2 kClaimX2At{0, -220};
-constexpr Vec2 kClaimAt{0, -350};
+constexpr Vec2 kClaimX2At{0, -200};
+constexpr Vec2 kClaimAt{0, -325};
 constexpr Vec2 kClaimSize{440, 110};
 
 constexpr Vec2 kPhotoPanelSize{660, 760};
@@ -242,7 +242,9 @@ WinPanel BuildWinPanel(SceneKit& kit, GameObject& canvas) {
   anim.doubleBtnText = kit.Text("Label", parts.doubleCoinButton->gameObject(), "x5", {40, 0}, {240, 110}, 60);
   anim.doubleBtnText->SetColor(SceneKit::kGreenButtonInk);
 
-  engine::Button& photoWall = kit.Button("PhotoWallButton", box, "ui/buttonRound", "", kPhotoWallAt, kPhotoWallSize, {});
+  engine::Button& photoWall =
+      kit.Button("PhotoWallButton", box, "ui/buttonRound", "", kPhotoWallAt, kPhotoWallSize,
+                 [handle = engine::Handle<GameEndAnim>(anim)] { if (handle) handle->PhotoWallButtonClicked(); });
   kit.Image("Icon", photoWall.gameObject(), "ui/photoWall", {0, 0}, {90, 90});
   anim.photoWallButton = photoWall;
   engine::Button& continueButton =

@@ -3,13 +3,19 @@
 // coin ad and the chest pay what their rules say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "ads/AdmobCrossSceneManager.h"
 #include "ads/InterstitialRun.h"
 #include "ads/ZentuvaADs.h"
 #include "engine/World.h"
+#include "engine/services/AdServiceSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/SaveKeys.h"
 #include "level/GameManager.h"
 #include "level/Hand.h"
@@ -18,6 +24,8 @@
 #include "levelend/AdmobManager.h"
 #include "levelend/GameEndAnim.h"
 #include "levelend/UnlockSlotPopup.h"
+#include "platform/headless/RecordingAnalyticsBridge.h"
+#include "presentation/audio/SoundKeys.h"
 #include "presentation/tips/TipBanner.h"
 #include "support/LevelScene.h"
 
@@ -150,6 +158,74 @@ TEST(AdmobManagerRevive, AReviveAfterAnExplosionLeavesTheBoardAsItIs) {
   EXPECT_FALSE(Shown(play, "Canvas/LosePanel"));
 }
 
+// The purposes whose features plug in later (treasure box, piggy bank,
+// lucky wheel) reach their hook once per watched video, with their sound;
+// without a hook the reward is taken and said to have had nowhere to go.
+TEST(AdmobManagerDispatch, TheHookedPurposesCallTheirHookOnce) {
+  struct Case {
+    RewardType purpose;
+    std::function<void()> AdmobManager::*hook;
+    const char* sound;  // empty: none
+  };
+  for (const Case& c : {Case{RewardType::rv_treasure_box, &AdmobManager::treasureBoxReward, "Sfx/popup_20_star"},
+                        Case{RewardType::rv_piggybank, &AdmobManager::piggyBankReward, "Sfx/game_win_slider"},
+                        Case{RewardType::rv_luckywheel, &AdmobManager::luckyWheelSpin, ""}}) {
+    SCOPED_TRACE(static_cast<int>(c.purpose));
+    for (const bool hooked : {true, false}) {
+      LevelScene play;
+      play.LoadAndWait(12);
+      int calls = 0;
+      if (hooked) Admob(play).*c.hook = [&calls] { ++calls; };
+      play.services.effects.ClearRecord();
+      play.services.log.Clear();
+      Earn(play, c.purpose);
+      play.Step(3);
+      EXPECT_FALSE(Ads(play).rewardFlag);
+      EXPECT_EQ(calls, hooked ? 1 : 0);
+      const auto& shots = play.services.effects.oneShots();
+      if (*c.sound) {
+        EXPECT_EQ(std::count(shots.begin(), shots.end(), c.sound), 1);
+      }
+      const auto& lines = play.services.log.lines();
+      const bool said = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("nothing in this scene grants it") != std::string::npos;
+      });
+      EXPECT_EQ(said, !hooked);
+    }
+  }
+}
+
+// The ad service moving on as in the window: videos load and play.
+void RunTheAdService(LevelScene& play) { play.world.System<engine::AdServiceSystem>(engine::FramePhase::Services); }
+
+// Each ad button is locked against a second press for its own time.
+TEST(AdmobManagerButtons, EachButtonIsLockedForItsOwnSeconds) {
+  struct Case {
+    const char* name;
+    void (AdmobManager::*press)(engine::Button&);
+    double seconds;
+  };
+  for (const Case& c : {Case{"revive by ad", &AdmobManager::ReviveByAdBtnClicked, 3},
+                        Case{"revive by coins", &AdmobManager::ReviveByCoinBtnClicked, 3},
+                        Case{"booster", &AdmobManager::BoosterButtonClicked, 10},
+                        Case{"chest x2", &AdmobManager::GameWin20StarRewardX2BtnClicked, 10},
+                        Case{"treasure box", &AdmobManager::BeforePopupYesBtnClicked, 10},
+                        Case{"piggy bank", &AdmobManager::PiggyButtonClicked, 10},
+                        Case{"extra slot", &AdmobManager::UnlockSlotWatchAdButtonClicked, 10},
+                        Case{"lucky wheel", &AdmobManager::LuckyWheelButtonClicked, 20}}) {
+    SCOPED_TRACE(c.name);
+    LevelScene play;
+    play.LoadAndWait(12);
+    auto& button = play.world.CreateObject("AdButton").AddComponent<engine::Button>();
+    (Admob(play).*c.press)(button);
+    if (play.services.ads.IsShowingFullScreen()) play.services.ads.CloseAd();
+    play.Seconds(c.seconds - 0.1);
+    EXPECT_FALSE(button.interactable());
+    play.Seconds(0.2);
+    EXPECT_TRUE(button.interactable());
+  }
+}
+
 TEST(AdmobManagerButtons, WithoutANetworkNothingIsAskedAndTheTipSaysSo) {
   LevelScene play;
   play.LoadAndWait(12);
@@ -162,6 +238,77 @@ TEST(AdmobManagerButtons, WithoutANetworkNothingIsAskedAndTheTipSaysSo) {
   EXPECT_TRUE(play.world.Find("Canvas/TipBanner")->activeSelf());
   play.Seconds(10.1);
   EXPECT_TRUE(button.interactable()) << "10 s later";
+}
+
+// The free-booster offer opens when a booster is out of stock and coins
+// are short; its video gives one booster of that kind, which arrives on
+// the row with its show half a second after the offer has closed.
+TEST(AdmobManagerBooster, TheOffersVideoGivesOneBoosterOfItsKindOnceWithItsShow) {
+  struct Case {
+    BoosterType type;
+    const char* button;
+    RewardType purpose;
+  };
+  for (const Case c : {Case{BoosterType::undo, "UndoButton", RewardType::rv_booster_undo},
+                       Case{BoosterType::hint, "HintButton", RewardType::rv_booster_hint},
+                       Case{BoosterType::shuffle, "ShuffleButton", RewardType::rv_booster_shuffle}}) {
+    SCOPED_TRACE(c.button);
+    LevelScene play;
+    RunTheAdService(play);
+    const IntKey stock = keys::BoosterCount(c.type);
+    play.LoadAndWait(12, [&](SaveStore& s) {
+      s.SetInt(keys::ShowedTutorial, 4);
+      s.SetInt(keys::Coins, 0);
+      s.SetInt(stock, 0);
+    });
+    ASSERT_TRUE(play.StepUntil([&] { return Ads(play).checkRewardVideoReady(); }, 3));
+    play.services.analytics.ClearRecord();
+    const std::string button = std::string("Canvas/Boosters/") + c.button;
+    play.TapButton(button);
+    ASSERT_TRUE(Shown(play, "Canvas/BoosterPopup"));
+    play.TapButton("Canvas/BoosterPopup/Panel/WatchAdButton");
+    EXPECT_EQ(Ads(play).rewardType, c.purpose);
+    ASSERT_TRUE(play.services.ads.IsShowingFullScreen()) << "the video is on screen";
+    play.services.ads.FinishAd();
+    play.Step(2);
+    EXPECT_FALSE(Shown(play, "Canvas/BoosterPopup")) << "the offer has closed";
+    EXPECT_EQ(play.save().GetInt(stock), 0) << "the booster is still on its way";
+    play.Seconds(0.6);
+    EXPECT_EQ(play.save().GetInt(stock), 1);
+    EXPECT_EQ(play.world.Find(button + "/Count")->GetComponent<engine::Text>()->text(), "1");
+    const auto* gain = play.world.Find(button + "/Gain")->GetComponent<engine::Text>();
+    EXPECT_EQ(gain->text(), "+1");
+    EXPECT_GT(gain->color().a, 0.5f) << "the gain shows while it rises";
+    play.Seconds(3);
+    EXPECT_EQ(play.save().GetInt(stock), 1) << "granted once";
+    EXPECT_EQ(gain->color().a, 0.0f) << "and the gain has faded";
+    ASSERT_EQ(play.Events("g_item_get").size(), 1u);
+    const auto item = nlohmann::json::parse(play.Events("g_item_get").front());
+    EXPECT_EQ(item["g_get_source"], "panel_booster_reward_video");
+    EXPECT_EQ(item["g_get_count"], 1);
+    const auto attribution =
+        play.services.analytics.EventNames(platform::RecordingAnalyticsBridge::Call::SendAttributionEvent);
+    EXPECT_EQ(std::count(attribution.begin(), attribution.end(), "af_rv_booster_hint"),
+              c.type == BoosterType::hint ? 1 : 0);
+  }
+}
+
+TEST(AdmobManagerBooster, AVideoClosedEarlyGivesNothing) {
+  LevelScene play;
+  RunTheAdService(play);
+  play.LoadAndWait(12, [](SaveStore& s) {
+    s.SetInt(keys::ShowedTutorial, 4);
+    s.SetInt(keys::Coins, 0);
+    s.SetInt(keys::HintCount, 0);
+  });
+  ASSERT_TRUE(play.StepUntil([&] { return Ads(play).checkRewardVideoReady(); }, 3));
+  play.TapButton("Canvas/Boosters/HintButton");
+  play.TapButton("Canvas/BoosterPopup/Panel/WatchAdButton");
+  ASSERT_TRUE(play.services.ads.IsShowingFullScreen());
+  play.services.ads.CloseAd();
+  play.Seconds(2);
+  EXPECT_EQ(play.save().GetInt(keys::HintCount), 0);
+  EXPECT_TRUE(Shown(play, "Canvas/BoosterPopup")) << "the offer stays for another try";
 }
 
 TEST(AdmobManagerWinCoins, TheCoinAdMultipliesOnceAndSkipsTheNextInterstitial) {
@@ -177,6 +324,8 @@ TEST(AdmobManagerWinCoins, TheCoinAdMultipliesOnceAndSkipsTheNextInterstitial) {
   const int afterWin = play.save().GetInt(keys::Coins);
   play.TapButton("Canvas/WinPanel/Panel/DoubleCoinButton");
   EXPECT_FALSE(anim.minigamePointerRunning());
+  const auto* body = play.world.Find("Canvas/WinPanel/Panel/DoubleCoinButton")->GetComponent<engine::Image>();
+  EXPECT_LT(body->color().r, 0.7f) << "spent, it greys";
   const int times = anim.doubleBtnCount;
   Earn(play, RewardType::rv_gamewin_coin);
   play.Step();
@@ -184,6 +333,13 @@ TEST(AdmobManagerWinCoins, TheCoinAdMultipliesOnceAndSkipsTheNextInterstitial) {
   play.Step();
   EXPECT_EQ(play.save().GetInt(keys::Coins), afterWin + (times - 1) * drawn);
   EXPECT_EQ(anim.coinTargetValue(), times * drawn);
+  // The count-up has its own looping clip, not the coin's chime, and it
+  // ends with the count.
+  EXPECT_EQ(play.services.effects.PlayingLoops(), std::vector<std::string>{std::string(sounds::coinCounting.path)});
+  ASSERT_TRUE(play.StepUntil([&] {
+    return play.world.Find("Canvas/WinPanel/Panel/CoinLight")->activeSelf();  // the count has arrived
+  }, 10));
+  EXPECT_TRUE(play.services.effects.PlayingLoops().empty());
   EXPECT_TRUE(play.world.Get<InterstitialRun>()->stopInterstitialAfterRewardVideo);
 }
 

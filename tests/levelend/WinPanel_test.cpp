@@ -161,6 +161,45 @@ TEST(WinPanelPhoto, APhotoLevelShowsItsPhotoAndLightsThePhotoWallButton) {
   }
 }
 
+// The rating popup may open with the panel: the sequence's own popups come
+// in front of it when their step comes.
+TEST(WinPanelPhoto, ThePhotoAndTheChestShowInFrontOfTheRatingQuestion) {
+  LevelScene play;
+  play.LoadAndWait(13);
+  play.debugPanel().WinButtonClicked();
+  ASSERT_TRUE(play.StepUntil([&] { return Shown(play, "Canvas/RatingPopup"); }, 4));
+  int rating = -1, chest = -1, photo = -1, index = 0;
+  const engine::GameObject* ratingPopup = play.world.Find("Canvas/RatingPopup");
+  const engine::GameObject* chestPopup = play.world.Find("Canvas/TreasurePopup20Star");
+  const engine::GameObject* photoPopup = play.world.Find("Canvas/PhotoCollectPopup");
+  play.world.ForEachInDrawOrder([&](engine::GameObject& o) {
+    if (&o == ratingPopup) rating = index;
+    if (&o == chestPopup) chest = index;
+    if (&o == photoPopup) photo = index;
+    ++index;
+  }, false);
+  ASSERT_GE(rating, 0);
+  EXPECT_GT(chest, rating);
+  EXPECT_GT(photo, rating);
+}
+
+// The photo wall itself is not in the home scene yet: its button still
+// leads home, where a notice says plainly that the wall is to come.
+TEST(WinPanelPhoto, ThePhotoWallButtonLeadsHomeWhereANoticeSaysTheWallIsToCome) {
+  LevelScene play;
+  play.LoadAndWait(13);
+  play.debugPanel().WinButtonClicked();
+  ASSERT_TRUE(play.UntilContinueShown());
+  play.TapButton("Canvas/WinPanel/Panel/PhotoWallButton");
+  ASSERT_TRUE(play.StepUntil([&] { return play.world.activeSceneName() == "HomeScene"; }, 2));
+  play.Step(2);
+  EXPECT_TRUE(Shown(play, "Canvas/PhotoWallNoticePopup"));
+  EXPECT_EQ(play.save().GetInt(keys::CurrentLevel), 14) << "the win counted";
+  EXPECT_EQ(play.world.Get<HomeRun>()->homeScenePageID, 3) << "the next start of home opens its main page";
+  play.TapButton("Canvas/PhotoWallNoticePopup/Panel/CloseButton");
+  EXPECT_FALSE(Shown(play, "Canvas/PhotoWallNoticePopup"));
+}
+
 TEST(WinPanelCoins, AWinPaysItsCoinsAndAPawCoinAtOnceAndRecordsTheWin) {
   LevelScene play;
   play.LoadAndWait(1, [](SaveStore& s) {
@@ -222,6 +261,8 @@ TEST(WinPanelContinue, ContinueLeadsHomeWithTheProgressPopup) {
   ASSERT_TRUE(play.StepUntil([&] { return play.world.activeSceneName() == "HomeScene"; }, 2));
   EXPECT_TRUE(play.world.Get<HomeRun>()->showHomeProgressPopup);
   EXPECT_EQ(play.world.Get<HomeRun>()->homeScenePageID, 3);
+  play.Step(2);
+  EXPECT_FALSE(Shown(play, "Canvas/PhotoWallNoticePopup"));
 }
 
 // The closing clip is what leads home; with its animator switched off the

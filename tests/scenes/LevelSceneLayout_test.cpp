@@ -92,5 +92,24 @@ TEST(LevelSceneLayout, TilesFlyInBehindTheTopBar) {
   EXPECT_LT(lastTile, firstOfTopBar);
 }
 
+// On a cat level the photo frame is shown from the start: it lies beneath
+// every tile, which stays in sight on it.
+TEST(LevelSceneLayout, TheCatFrameLiesBeneathTheTiles) {
+  LevelScene scene;
+  scene.LoadAndWait(13);
+  const GameObject& frames = *scene.world.Find("Canvas/CatFrames");
+  ASSERT_TRUE(scene.world.Find("Canvas/CatFrames/CatFrame2")->activeInHierarchy()) << "level 13's frame";
+  int lastOfFrames = -1;
+  int firstTile = -1;
+  int index = 0;
+  scene.world.ForEachInDrawOrder([&](GameObject& o) {
+    if (Within(o, frames) && Draws(o)) lastOfFrames = index;
+    if (firstTile < 0 && o.GetComponent<TileClick>() && o.activeInHierarchy()) firstTile = index;
+    ++index;
+  });
+  ASSERT_GE(firstTile, 0) << "the level has tiles";
+  EXPECT_LT(lastOfFrames, firstTile);
+}
+
 }  // namespace
 }  // namespace tritile::testing

@@ -34,6 +34,7 @@ constexpr std::array kRecipes = {
     Recipe{"Sfx/tile_on_click", BoardSounds::TileTap, kSoftEffect, false},
     Recipe{"Sfx/tile_covered", BoardSounds::CoveredTileTap, kSoftEffect, false},
     Recipe{"Sfx/coin_spend", RewardSounds::Coin, kEffect, false},
+    Recipe{"Sfx/coin_counting", RewardSounds::CoinCounting, kSoftEffect, true},
     Recipe{"Sfx/tile_crush", BoardSounds::Crush, kEffect, false},
     Recipe{"Sfx/level_pagination_clicked", InterfaceSounds::PageTurn, kSoftEffect, false},
     Recipe{"Sfx/unlock_bg_and_theme", RewardSounds::UnlockBackgroundAndTheme, kEffect, false},

@@ -17,6 +17,18 @@ Signal RewardSounds::Coin() {
   return s;
 }
 
+Signal RewardSounds::CoinCounting() {
+  Signal s(1, coinCountingSeconds);
+  // Six ticks climbing and falling by a step, each rung out well before
+  // the next, so one pass joins the next without a click.
+  constexpr std::array<int, 6> ticks = {91, 93, 96, 93, 91, 88};
+  const double pitch = coinCountingSeconds / static_cast<double>(ticks.size());
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    Voices::Ping(s, pitch * static_cast<double>(i), ticks[i], pitch * 0.8, i % 2 == 0 ? 0.55f : 0.45f);
+  }
+  return s;
+}
+
 Signal RewardSounds::GameWinStar() {
   Signal s(1, 0.7);
   Voices::Bell(s, 0.0, 96, 0.6, 0.6f);

@@ -12,6 +12,10 @@ class RewardSounds {
   static constexpr int lastCombo = 10;
 
   static Signal Coin();
+  // The win panel's coins counting up: quick light ticks, looped for as
+  // long as the count runs, with no seam at the loop's end.
+  static constexpr double coinCountingSeconds = 0.48;
+  static Signal CoinCounting();
   static Signal GameWinStar();
   static Signal GameWinSlider();
   static Signal GoldBrickPop();

@@ -136,8 +136,10 @@ inline constexpr auto levelEnds =
 // --- Loops started by their owner --------------------------------------------
 // The countdown of a lit tile bomb, for as long as it waits.
 inline constexpr LoopSound bombTicking{"bombTicking", "bombTickingClip", "Sfx/bomb_ticking"};
+// The win panel's coins counting up, until they reach their target.
+inline constexpr LoopSound coinCounting{"coinCounting", "countingClip", "Sfx/coin_counting"};
 
-inline constexpr auto loops = std::to_array<SoundClip>({bombTicking});
+inline constexpr auto loops = std::to_array<SoundClip>({bombTicking, coinCounting});
 
 }  // namespace sounds
 }  // namespace tritile

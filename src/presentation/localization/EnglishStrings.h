@@ -11,7 +11,7 @@ namespace tritile {
 // table's column count. The two piggy-bank claim texts get the stage's coin
 // amount put before them when the tables are filled.
 struct EnglishStrings {
-  static constexpr std::array<std::string_view, 9> homeLangs = {
+  static constexpr std::array<std::string_view, 11> homeLangs = {
       "Start",
       "Levels",
       "Settings",
@@ -21,6 +21,8 @@ struct EnglishStrings {
       "Terms of Use",
       "Hard",
       "Super Hard",
+      "Feedback",
+      "The photo wall is coming soon. Every photo you collect is kept for it.",
   };
   static constexpr std::array<std::string_view, 4> settingsLang = {
       "Level",
@@ -179,6 +181,14 @@ struct EnglishStrings {
       "It costs 3",
       "Done",
       "She'd like to take a picture here!",
+  };
+  // The game's own demonstration ads.
+  static constexpr std::array<std::string_view, 5> demoAds = {
+      "DEMO AD",
+      "A short break",
+      "The reward comes when the countdown ends; X closes without it",
+      "Shown by the game itself: no real advertiser, nothing is sent anywhere",
+      "Demo banner - an ad of our own, nothing real",
   };
 };
 

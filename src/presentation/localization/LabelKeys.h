@@ -15,6 +15,7 @@ struct LabelKeys {
   static constexpr StringKey restart{&StringTables::settingsLang, 3};
   static constexpr StringKey shop{&StringTables::boosterLang, 0};
   static constexpr StringKey freeBooster{&StringTables::boosterLang, 1};
+  static constexpr StringKey watchAdForRewards{&StringTables::boosterLang, 2};
   static constexpr StringKey continueOn{&StringTables::gameEndLang, 1};
   static constexpr StringKey failed{&StringTables::gameEndLang, 2};
   static constexpr StringKey retry{&StringTables::gameEndLang, 4};
@@ -25,6 +26,8 @@ struct LabelKeys {
   static constexpr StringKey rate{&StringTables::homeLangs, 3};
   static constexpr StringKey privacyPolicy{&StringTables::homeLangs, 5};
   static constexpr StringKey termsOfUse{&StringTables::homeLangs, 6};
+  static constexpr StringKey feedback{&StringTables::homeLangs, 9};
+  static constexpr StringKey photoWallComing{&StringTables::homeLangs, 10};
   static constexpr StringKey unlockSlot{&StringTables::luckywheelAndUnlockSlot, 3};
   static constexpr StringKey free{&StringTables::luckywheelAndUnlockSlot, 4};
   static constexpr StringKey plusOneSlot{&StringTables::luckywheelAndUnlockSlot, 5};

@@ -74,6 +74,14 @@ void Languages::ChangeTexts(int index) {
   }
 }
 
+void Languages::TranslateLabel(Localized& localized) const {
+  engine::Text* label = localized.label();
+  if (!label) return;
+  const StringKey& key = localized.key;
+  label->SetText((tables.*key.table).Get(langIndex, key.column) + std::string(key.suffix));
+  label->SetFontRole(currentFont);
+}
+
 void Languages::ChangeFontsForDynamicObjects(engine::Text* label) {
   if (label) label->SetFontRole(currentFont);
 }

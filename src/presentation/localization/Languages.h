@@ -39,6 +39,9 @@ class Languages : public engine::Component {
   void ChangeFonts(const std::string& font);
   // Writes row `langIndex` of the tables into the fixed labels of the scene.
   void ChangeTexts(int langIndex);
+  // Writes one fixed label that belongs to no scene (the ad card, which
+  // lasts for the whole run) in this scene's language and font.
+  void TranslateLabel(Localized& localized) const;
   // For a label made at run time.
   void ChangeFontsForDynamicObjects(engine::Text* label);
 

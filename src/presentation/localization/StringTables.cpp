@@ -13,7 +13,7 @@ namespace {
 using E = EnglishStrings;
 using S = StringTables;
 
-const std::array<StringTables::Entry, 19> catalog = {{
+const std::array<StringTables::Entry, 20> catalog = {{
     {"homeLangs", &S::homeLangs, E::homeLangs},
     {"settingsLang", &S::settingsLang, E::settingsLang},
     {"piggyLang", &S::piggyLang, E::piggyLang},
@@ -33,6 +33,7 @@ const std::array<StringTables::Entry, 19> catalog = {{
     {"dailyReward", &S::dailyReward, E::dailyReward},
     {"catGift", &S::catGift, E::catGift},
     {"dressUp", &S::dressUp, E::dressUp},
+    {"demoAds", &S::demoAds, E::demoAds},
 }};
 
 constexpr int piggyStageOneColumn = 2;

@@ -10,7 +10,7 @@
 
 namespace tritile {
 
-// The nineteen string tables, each read from its own file under
+// The string tables, each read from its own file under
 // strings/ in the content folder (format in StringTableFile.h). Whatever a
 // file lacks or gets wrong reads in English, so a broken file costs
 // translations, never a label.
@@ -49,6 +49,8 @@ class StringTables {
   LanguageTable dailyReward;
   LanguageTable catGift;
   LanguageTable dressUp;
+  // The game's own demonstration ads (card and banner).
+  LanguageTable demoAds;
 
  private:
   struct Unfinished {};

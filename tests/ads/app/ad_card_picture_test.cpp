@@ -69,6 +69,12 @@ TEST_P(AdPicture, AVideoCoversTheWholeScreenOnlineAndNothingShowsOffline) {
     const bool navy = c.r < 60 && c.g < 60 && c.b < 90;
     EXPECT_EQ(navy, !GetParam().offline) << x << "," << y << " is " << int(c.r) << " " << int(c.g) << " "
                                          << int(c.b);
+    // The card is opaque: its own navy, with nothing of the level mixed in.
+    if (!GetParam().offline) {
+      EXPECT_NEAR(c.r, 26, 2);
+      EXPECT_NEAR(c.g, 33, 2);
+      EXPECT_NEAR(c.b, 56, 2);
+    }
   }
   const engine::GameObject* countdown = session->world().Find("AdCanvas/AdCard/CountdownPlate/Countdown");
   ASSERT_NE(countdown, nullptr);

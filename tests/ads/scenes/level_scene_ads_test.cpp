@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "level/Timer.h"
 #include "levelend/AdmobManager.h"
+#include "presentation/localization/StringTables.h"
 #include "scenes/AdOverlayBuilder.h"
 
 namespace tritile::testing {
@@ -85,6 +86,36 @@ TEST(LevelSceneAds, TheVideoCardPaysAtTheEndAndItsCloseButtonPaysNothing) {
   scene.Seconds(1.5);
   EXPECT_FALSE(scene.CardShown());
   EXPECT_TRUE(scene.ads().rewardFlag || LevelGrants(scene) == 1) << "the level's own dispatcher takes it";
+}
+
+// The card lasts for the whole run, outside every scene: its note is
+// written in the player's language all the same, in each scene it shows in.
+TEST(LevelSceneAds, TheVideoCardsNoteSpeaksThePlayersLanguage) {
+  struct Case {
+    const char* language;
+    int row;
+  };
+  for (const Case c : {Case{"German", 8}, Case{"Japanese", 3}, Case{"English", 0}}) {
+    SCOPED_TRACE(c.language);
+    LevelSceneAds scene;
+    scene.services.device.SetSystemLanguage(c.language);
+    for (const int level : {3, 4}) {
+      scene.LoadAndWait(level);
+      scene.Seconds(1);
+      scene.ads().rewardType = RewardType::rv_booster_hint;
+      scene.ads().showRewardVideoWithAdScene();
+      scene.Step(2);
+      ASSERT_TRUE(scene.CardShown());
+      const auto* note = scene.Object("AdCanvas/AdCard/RewardedNote").GetComponent<engine::Text>();
+      const StringTables& tables = *scene.world.Get<StringTables>();
+      EXPECT_EQ(note->text(), tables.boosterLang.Get(c.row, 2)) << "level " << level;
+      EXPECT_EQ(note->fontRole(), c.row == 3 ? "JapaneseFont" : "default");
+      EXPECT_EQ(scene.Object("AdCanvas/AdCard/Title").GetComponent<engine::Text>()->text(), tables.demoAds.Get(c.row, 0));
+      EXPECT_EQ(scene.Object("AdCanvas/AdBanner/Text").GetComponent<engine::Text>()->text(), tables.demoAds.Get(c.row, 4));
+      scene.Tap(scene.Object("AdCanvas/AdCard/CloseButton"));
+      scene.Step();
+    }
+  }
 }
 
 TEST(LevelSceneAds, TheBannerShowsInTheLevelSceneAndNotAtHome) {

@@ -174,7 +174,7 @@ TEST_F(LanguagesTest, MissingStringFilesAreLoggedAndShowEnglish) {
   for (const std::string& line : services.log.lines()) {
     reported += line.rfind("[Strings] strings/", 0) == 0 && line.find(".txt: missing; ") != std::string::npos;
   }
-  EXPECT_EQ(reported, 19);
+  EXPECT_EQ(reported, static_cast<int>(StringTables::Catalog().size())) << "one line per table";
 }
 
 // Run-time texts: which table column each request reads, checked in English
