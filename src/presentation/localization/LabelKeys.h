@@ -41,7 +41,6 @@ struct LabelKeys {
   static constexpr StringKey notice{&StringTables::treasureBoxLang, 0};
   static constexpr StringKey yes{&StringTables::treasureBoxLang, 1};
   static constexpr StringKey no{&StringTables::treasureBoxLang, 2};
-  static constexpr StringKey watchAdForRewards{&StringTables::boosterLang, 2};
   static constexpr StringKey spin{&StringTables::luckywheelAndUnlockSlot, 1};
   static constexpr StringKey welcomeBack{&StringTables::luckywheelAndUnlockSlot, 2};
   static constexpr StringKey noThanks{&StringTables::miniMapAndUnlocking, 1};
