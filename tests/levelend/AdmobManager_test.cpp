@@ -175,7 +175,13 @@ TEST(AdmobManagerDispatch, TheHookedPurposesCallTheirHookOnce) {
       LevelScene play;
       play.LoadAndWait(12);
       int calls = 0;
-      if (hooked) Admob(play).*c.hook = [&calls] { ++calls; };
+      // The level scene fills every hook; taking one away stands for a scene
+      // without the feature.
+      if (hooked) {
+        Admob(play).*c.hook = [&calls] { ++calls; };
+      } else {
+        Admob(play).*c.hook = nullptr;
+      }
       play.services.effects.ClearRecord();
       play.services.log.Clear();
       Earn(play, c.purpose);
