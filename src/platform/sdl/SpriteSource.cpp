@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/sdl/GeometryPainter.h"
 #include "platform/sdl/PaintedPictures.h"
 #include "platform/sdl/Shapes.h"
 #include "platform/draw/SpriteSizing.h"
@@ -15,20 +16,6 @@ const SpriteSource::TilePicture* SpriteSource::FindTilePicture(std::string_view 
   auto it = tilePictures_.find(key);
   return it == tilePictures_.end() ? nullptr : &it->second;
 }
-
-namespace {
-
-// Ink pictures take the colours a player knows them in: red hearts and
-// diamonds, a red centre and a green fortune among the honour tiles.
-SDL_Color InkFor(const std::string& glyphs, SDL_Color ink) {
-  for (const char* red : {"\u2665", "\u2666", "\u4E2D"}) {
-    if (glyphs.find(red) != std::string::npos) return SDL_Color{198, 40, 40, 255};
-  }
-  if (glyphs.find("\u767C") != std::string::npos) return SDL_Color{46, 125, 50, 255};
-  return ink;
-}
-
-}  // namespace
 
 SDL_Surface* SpriteSource::RenderTilePicture(const TilePicture& picture, int side) {
   const auto& chain = picture.ink ? fonts_.Chain("default") : fonts_.EmojiFirstChain();
@@ -50,7 +37,7 @@ SDL_Surface* SpriteSource::RenderTilePicture(const TilePicture& picture, int sid
     if (!font || piece.text.empty()) continue;
     bool emoji = fonts_.face(piece.face).colorEmoji;
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(
-        font, piece.text.c_str(), emoji ? SDL_Color{255, 255, 255, 255} : InkFor(picture.glyphs, kInk));
+        font, piece.text.c_str(), emoji ? SDL_Color{255, 255, 255, 255} : GeometryPainter::ToSdl(picture.InkColour(), 1.0f));
     if (!glyphs) continue;
     float scale = emoji ? FontSet::EmojiScale(pixelSize) : 1.0f;
     float ascent = fonts_.Ascent(piece.face, pixelSize);

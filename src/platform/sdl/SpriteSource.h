@@ -45,7 +45,6 @@ class SpriteSource {
   // The keys drawn as stand-ins so far: what the painter does not know.
   const std::set<std::string, std::less<>>& placeholders() const { return placeholders_; }
 
-  static constexpr SDL_Color kInk = {43, 40, 56, 255};
   // The most exact-size pixels made in one frame, after the first.
   static constexpr long long kResampledPixelsPerFrame = 4'000'000;
 
