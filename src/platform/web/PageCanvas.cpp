@@ -31,7 +31,8 @@ EM_JS(void, page_fan_picture, (const float* fan, int count, float ma, float mb, 
   context.closePath();
   if (id < 0) {
     context.globalAlpha = 1;
-    context.fillStyle = `rgba(${Math.round(r * 255)}, ${Math.round(g * 255)}, ${Math.round(bl * 255)}, ${al})`;
+    context.fillStyle = "rgba(" + Math.round(r * 255) + ", " + Math.round(g * 255) + ", " + Math.round(bl * 255) + ", " +
+                        al + ")";
     context.fill();
   } else {
     context.clip();
@@ -52,7 +53,7 @@ EM_JS(void, page_text_piece, (const char* text, const char* font, float a, float
                               float outR, float outG, float outB, float outA), {
   const context = Module.canvas.getContext("2d");
   const shown = UTF8ToString(text);
-  const rgb = (cr, cg, cb) => `rgb(${Math.round(cr * 255)}, ${Math.round(cg * 255)}, ${Math.round(cb * 255)})`;
+  const rgb = (cr, cg, cb) => "rgb(" + Math.round(cr * 255) + ", " + Math.round(cg * 255) + ", " + Math.round(cb * 255) + ")";
   context.setTransform(a, b, c, d, e, f);
   context.font = UTF8ToString(font);
   context.textAlign = "left";
