@@ -86,11 +86,11 @@ void FontSet::BuildChains() {
   titleChain_ = startingWith(Find("NotoSans-Bold.ttf", 0));
   japaneseChain_ = startingWith(Find("NotoSansCJK-Regular.ttc", kCjkJp));
   koreanChain_ = startingWith(Find("NotoSansCJK-Regular.ttc", kCjkKr));
-  int emoji = -1;
+  emoji_ = -1;
   for (int i = 0; i < faceCount(); ++i) {
-    if (faces_[static_cast<std::size_t>(i)].colorEmoji) emoji = i;
+    if (faces_[static_cast<std::size_t>(i)].colorEmoji) emoji_ = i;
   }
-  emojiFirst_ = startingWith(emoji);
+  emojiFirst_ = startingWith(emoji_);
 }
 
 const std::vector<int>& FontSet::Chain(std::string_view role) const {
@@ -123,6 +123,28 @@ int FontSet::FaceFor(const std::vector<int>& chain, char32_t cp) {
     if (Provides(face, cp)) return face;
   }
   return -1;
+}
+
+float FontSet::Width(int face, int pixelSize, const std::string& text) {
+  TTF_Font* font = Font(face, pixelSize);
+  if (!font || text.empty()) return 0.0f;
+  int w = 0;
+  int h = 0;
+  if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0.0f;
+  const float scale = faces_[static_cast<std::size_t>(face)].colorEmoji ? EmojiScale(pixelSize) : 1.0f;
+  return static_cast<float>(w) * scale;
+}
+
+float FontSet::Ascent(int face, int pixelSize) {
+  TTF_Font* font = Font(face, pixelSize);
+  if (!font) return 0.0f;
+  const float scale = faces_[static_cast<std::size_t>(face)].colorEmoji ? EmojiScale(pixelSize) : 1.0f;
+  return static_cast<float>(TTF_FontAscent(font)) * scale;
+}
+
+float FontSet::LineSkip(int face, int pixelSize) {
+  TTF_Font* font = Font(face, pixelSize);
+  return font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(pixelSize);
 }
 
 }  // namespace tritile::platform

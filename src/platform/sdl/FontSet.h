@@ -9,6 +9,8 @@
 
 #include <SDL_ttf.h>
 
+#include "platform/draw/FontMeasure.h"
+
 namespace tritile::platform {
 
 // The font files and the fallback order in which they are asked for a
@@ -21,7 +23,7 @@ namespace tritile::platform {
 // Fonts are opened lazily per pixel size and kept for the run; asking
 // whether a face has a glyph uses one small size, since coverage does not
 // depend on it. TTF_Init must have run before the first call.
-class FontSet {
+class FontSet final : public FontMeasure {
  public:
   struct Face {
     std::string file;
@@ -33,7 +35,7 @@ class FontSet {
   // fonts-dejavu-core, fonts-noto-color-emoji). Missing files are left out.
   static FontSet System();
   explicit FontSet(std::vector<Face> faces);
-  ~FontSet();
+  ~FontSet() override;
   FontSet(FontSet&&) noexcept;
   FontSet& operator=(FontSet&&) noexcept;
   FontSet(const FontSet&) = delete;
@@ -52,8 +54,12 @@ class FontSet {
   const std::vector<int>& EmojiFirstChain() const { return emojiFirst_; }
 
   // The first face of the chain that has the glyph; -1 when none has.
-  int FaceFor(const std::vector<int>& chain, char32_t cp);
-  bool Provides(int face, char32_t cp);
+  int FaceFor(const std::vector<int>& chain, char32_t cp) override;
+  bool Provides(int face, char32_t cp) override;
+  int EmojiFace() const override { return emoji_; }
+  float Width(int face, int pixelSize, const std::string& text) override;
+  float Ascent(int face, int pixelSize) override;
+  float LineSkip(int face, int pixelSize) override;
   bool AnyProvides(char32_t cp) { return FaceFor(defaultChain_, cp) >= 0; }
 
   // The face opened at a pixel size; the colour emoji face ignores the
@@ -61,6 +67,8 @@ class FontSet {
   TTF_Font* Font(int face, int pixelSize);
   // The pixel size the emoji face draws at.
   static constexpr int kEmojiStrike = 109;
+  // How much an emoji face glyph is scaled when drawn at a pixel size.
+  static float EmojiScale(int pixelSize) { return static_cast<float>(pixelSize) / 116.0f; }
 
  private:
   int Find(std::string_view fileSuffix, int index) const;
@@ -74,6 +82,7 @@ class FontSet {
   std::vector<int> japaneseChain_;
   std::vector<int> koreanChain_;
   std::vector<int> emojiFirst_;
+  int emoji_ = -1;
 };
 
 }  // namespace tritile::platform

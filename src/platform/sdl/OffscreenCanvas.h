@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "platform/sdl/Letterbox.h"
+#include "platform/draw/Letterbox.h"
 
 namespace tritile::platform {
 

@@ -42,33 +42,6 @@ SDL_Surface* Shapes::RoundedRect(int width, int height, SDL_Color color) {
   return s;
 }
 
-SDL_Surface* Shapes::SoftDot(int diameter) {
-  SDL_Surface* s = NewSurface(diameter, diameter);
-  if (!s) return nullptr;
-  float r = static_cast<float>(s->w) * 0.5f;
-  for (int y = 0; y < s->h; ++y) {
-    for (int x = 0; x < s->w; ++x) {
-      float dx = (static_cast<float>(x) + 0.5f - r) / r;
-      float dy = (static_cast<float>(y) + 0.5f - r) / r;
-      float d = std::sqrt(dx * dx + dy * dy);
-      float a = d >= 1.0f ? 0.0f : (1.0f - d) * (1.0f - d);
-      Put(s, x, y, {255, 255, 255, 255}, a);
-    }
-  }
-  return s;
-}
-
-SDL_Surface* Shapes::GlowStrip(int height) {
-  SDL_Surface* s = NewSurface(4, height);
-  if (!s) return nullptr;
-  for (int y = 0; y < s->h; ++y) {
-    float t = (static_cast<float>(y) + 0.5f) / static_cast<float>(s->h) * 2.0f - 1.0f;
-    float a = std::exp(-4.0f * t * t) * (1.0f - std::fabs(t));
-    for (int x = 0; x < s->w; ++x) Put(s, x, y, {255, 255, 255, 255}, a);
-  }
-  return s;
-}
-
 SDL_Color Shapes::KeyColor(std::uint32_t hash) {
   // A hue from the hash, kept light so that tints on top still read.
   float hue = static_cast<float>(hash % 360u);

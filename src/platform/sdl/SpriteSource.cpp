@@ -4,37 +4,18 @@
 #include <cmath>
 #include <string>
 
+#include "platform/sdl/GeometryPainter.h"
 #include "platform/sdl/PaintedPictures.h"
 #include "platform/sdl/Shapes.h"
-#include "platform/sdl/TextLayout.h"
+#include "platform/draw/SpriteSizing.h"
+#include "platform/draw/TextLayout.h"
 
 namespace tritile::platform {
-
-int SpriteSource::Bucket(float pixels) {
-  float p = std::clamp(pixels, 16.0f, 2048.0f);
-  // Four steps per octave: at most 19% larger than needed.
-  float steps = std::ceil(std::log2(p) * 4.0f - 1e-4f);
-  return std::min(2048, static_cast<int>(std::ceil(std::exp2(steps / 4.0f))));
-}
 
 const SpriteSource::TilePicture* SpriteSource::FindTilePicture(std::string_view key) const {
   auto it = tilePictures_.find(key);
   return it == tilePictures_.end() ? nullptr : &it->second;
 }
-
-namespace {
-
-// Ink pictures take the colours a player knows them in: red hearts and
-// diamonds, a red centre and a green fortune among the honour tiles.
-SDL_Color InkFor(const std::string& glyphs, SDL_Color ink) {
-  for (const char* red : {"\u2665", "\u2666", "\u4E2D"}) {
-    if (glyphs.find(red) != std::string::npos) return SDL_Color{198, 40, 40, 255};
-  }
-  if (glyphs.find("\u767C") != std::string::npos) return SDL_Color{46, 125, 50, 255};
-  return ink;
-}
-
-}  // namespace
 
 SDL_Surface* SpriteSource::RenderTilePicture(const TilePicture& picture, int side) {
   const auto& chain = picture.ink ? fonts_.Chain("default") : fonts_.EmojiFirstChain();
@@ -56,10 +37,10 @@ SDL_Surface* SpriteSource::RenderTilePicture(const TilePicture& picture, int sid
     if (!font || piece.text.empty()) continue;
     bool emoji = fonts_.face(piece.face).colorEmoji;
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(
-        font, piece.text.c_str(), emoji ? SDL_Color{255, 255, 255, 255} : InkFor(picture.glyphs, kInk));
+        font, piece.text.c_str(), emoji ? SDL_Color{255, 255, 255, 255} : GeometryPainter::ToSdl(picture.InkColour(), 1.0f));
     if (!glyphs) continue;
-    float scale = emoji ? TextLayout::EmojiScale(pixelSize) : 1.0f;
-    float ascent = TextLayout::Ascent(fonts_, piece.face, pixelSize);
+    float scale = emoji ? FontSet::EmojiScale(pixelSize) : 1.0f;
+    float ascent = fonts_.Ascent(piece.face, pixelSize);
     SDL_Rect to{static_cast<int>(std::lround(left + piece.x)),
                 static_cast<int>(std::lround(top + block.ascent - ascent)),
                 static_cast<int>(std::lround(static_cast<float>(glyphs->w) * scale)),
@@ -76,33 +57,19 @@ SDL_Surface* SpriteSource::RenderTilePicture(const TilePicture& picture, int sid
 std::string SpriteSource::BucketKey(std::string_view sprite, float pixelWidth, float pixelHeight) const {
   if (const TilePicture* picture = FindTilePicture(sprite)) {
     // Colour emoji come in one size; ink glyphs are set for the size shown.
-    int side = picture->ink ? Bucket(std::max(pixelWidth, pixelHeight)) : 0;
+    int side = picture->ink ? SpriteSizing::Bucket(std::max(pixelWidth, pixelHeight)) : 0;
     return "pic|" + std::string(sprite) + "|" + std::to_string(side);
   }
-  auto [w, h] = PaintSize(pixelWidth, pixelHeight);
+  auto [w, h] = SpriteSizing::PaintSize(pixelWidth, pixelHeight);
   return "img|" + std::string(sprite) + "|" + std::to_string(w) + "x" + std::to_string(h);
-}
-
-std::pair<int, int> SpriteSource::PaintSize(float pixelWidth, float pixelHeight) {
-  int w = Bucket(pixelWidth);
-  int h = Bucket(pixelHeight);
-  // Screen-sized pictures (backgrounds) are smooth and costly to paint:
-  // painted at a fraction of a megapixel they look the same scaled up, and
-  // the first frame comes several times sooner.
-  if (static_cast<double>(w) * h > kLargestPaint) {
-    double shrink = std::sqrt(kLargestPaint / (static_cast<double>(w) * h));
-    w = std::max(1, static_cast<int>(w * shrink));
-    h = std::max(1, static_cast<int>(h * shrink));
-  }
-  return {w, h};
 }
 
 SDL_Surface* SpriteSource::PaintBucket(const std::string& sprite, float pixelWidth, float pixelHeight) {
   if (const TilePicture* picture = FindTilePicture(sprite)) {
-    int side = picture->ink ? Bucket(std::max(pixelWidth, pixelHeight)) : 0;
+    int side = picture->ink ? SpriteSizing::Bucket(std::max(pixelWidth, pixelHeight)) : 0;
     return RenderTilePicture(*picture, side > 0 ? side : 200);
   }
-  auto [w, h] = PaintSize(pixelWidth, pixelHeight);
+  auto [w, h] = SpriteSizing::PaintSize(pixelWidth, pixelHeight);
   if (SDL_Surface* painted = PaintedPictures::Paint(sprite, w, h)) return painted;
   placeholders_.insert(sprite);
   return Shapes::RoundedRect(w, h, Shapes::KeyColor(static_cast<std::uint32_t>(std::hash<std::string>{}(sprite))));

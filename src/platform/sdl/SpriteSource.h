@@ -1,12 +1,11 @@
 #pragma once
 
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 
+#include "platform/draw/TilePicture.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -19,15 +18,11 @@ namespace tritile::platform {
 // rectangle in a colour of its own, so a missing picture is plain to see
 // but the scene still reads.
 //
-// Sizes are rounded up to a few steps per octave, so a picture that grows
-// in an animation is painted a handful of times, not once per frame.
+// Sizes are those of SpriteSizing.
 class SpriteSource {
  public:
-  struct TilePicture {
-    std::string glyphs;
-    bool ink = false;  // a "text" theme: glyphs in ink, not emoji
-  };
-  using TilePictures = std::map<std::string, TilePicture, std::less<>>;
+  using TilePicture = platform::TilePicture;
+  using TilePictures = platform::TilePictures;
 
   SpriteSource(FontSet& fonts, TextureCache& cache) : fonts_(fonts), cache_(cache) {}
 
@@ -50,11 +45,6 @@ class SpriteSource {
   // The keys drawn as stand-ins so far: what the painter does not know.
   const std::set<std::string, std::less<>>& placeholders() const { return placeholders_; }
 
-  // The size step at or above `pixels` (16 to 2048).
-  static int Bucket(float pixels);
-  // The most pixels one painted picture gets.
-  static constexpr double kLargestPaint = 600000.0;
-  static constexpr SDL_Color kInk = {43, 40, 56, 255};
   // The most exact-size pixels made in one frame, after the first.
   static constexpr long long kResampledPixelsPerFrame = 4'000'000;
 
@@ -66,7 +56,6 @@ class SpriteSource {
   SDL_Surface* RenderTilePicture(const TilePicture& picture, int side);
   std::string BucketKey(std::string_view sprite, float pixelWidth, float pixelHeight) const;
   SDL_Surface* PaintBucket(const std::string& sprite, float pixelWidth, float pixelHeight);
-  static std::pair<int, int> PaintSize(float pixelWidth, float pixelHeight);
   // Takes the surface; the result is width x height, RGBA.
   static SDL_Surface* Resample(SDL_Surface* source, int width, int height);
   // Multiplies every pixel by the tint, rounding as the renderer's own

@@ -3,9 +3,10 @@
 #include <string>
 
 #include <emscripten.h>
-#include <nlohmann/json.hpp>
 
-// The JavaScript half lives on the page as Module.page (web/tritile-page.js).
+// The picture, fill and glyph drawing lives on the page as Module.page
+// (web/tritile-page.js); text pieces and clips go to the same canvas's
+// context here.
 // clang-format off
 EM_JS(void, page_begin, (float r, float g, float b), { Module.page.begin(r, g, b); });
 EM_JS(void, page_upload, (int id, const std::uint8_t* rgba, int w, int h), {
@@ -15,6 +16,30 @@ EM_JS(void, page_picture, (int id, float a, float b, float c, float d, float e, 
                            float sx, float sy, float sw, float sh, float r, float g, float bl, float al), {
   Module.page.picture(id, [a, b, c, d, e, f], w, h, [sx, sy, sw, sh], [r, g, bl, al]);
 });
+// The fan's outline becomes the clip (kept in canvas pixels however the
+// picture's draw then sets the transform), the picture or the tint inside.
+EM_JS(void, page_fan_picture, (const float* fan, int count, float ma, float mb, float mc, float md, float me,
+                               float mf, int id, float a, float b, float c, float d, float e, float f, int w, int h,
+                               float r, float g, float bl, float al), {
+  const context = Module.canvas.getContext("2d");
+  const points = HEAPF32.subarray(fan >> 2, (fan >> 2) + count * 2);
+  context.save();
+  context.setTransform(ma, mb, mc, md, me, mf);
+  context.beginPath();
+  context.moveTo(points[0], points[1]);
+  for (let i = 1; i < count; ++i) context.lineTo(points[2 * i], points[2 * i + 1]);
+  context.closePath();
+  if (id < 0) {
+    context.globalAlpha = 1;
+    context.fillStyle = "rgba(" + Math.round(r * 255) + ", " + Math.round(g * 255) + ", " + Math.round(bl * 255) + ", " +
+                        al + ")";
+    context.fill();
+  } else {
+    context.clip();
+    Module.page.picture(id, [a, b, c, d, e, f], w, h, [0, 0, 1, 1], [r, g, bl, al]);
+  }
+  context.restore();
+});
 EM_JS(void, page_fill, (float a, float b, float c, float d, float e, float f, float w, float h,
                         float r, float g, float bl, float al), {
   Module.page.fill([a, b, c, d, e, f], w, h, [r, g, bl, al]);
@@ -23,9 +48,27 @@ EM_JS(void, page_glyphs, (const char* text, int ink, float a, float b, float c, 
                           float w, float h, float r, float g, float bl, float al), {
   Module.page.glyphs(UTF8ToString(text), ink, [a, b, c, d, e, f], w, h, [r, g, bl, al]);
 });
-EM_JS(void, page_text, (const char* runs, const char* role, float size, int column, int row,
-                        float a, float b, float c, float d, float e, float f, float w, float h), {
-  Module.page.text(JSON.parse(UTF8ToString(runs)), UTF8ToString(role), size, column, row, [a, b, c, d, e, f], w, h);
+EM_JS(void, page_text_piece, (const char* text, const char* font, float a, float b, float c, float d, float e,
+                              float f, float x, float y, float r, float g, float bl, float al, float ring,
+                              float outR, float outG, float outB, float outA), {
+  const context = Module.canvas.getContext("2d");
+  const shown = UTF8ToString(text);
+  const rgb = (cr, cg, cb) => "rgb(" + Math.round(cr * 255) + ", " + Math.round(cg * 255) + ", " + Math.round(cb * 255) + ")";
+  context.setTransform(a, b, c, d, e, f);
+  context.font = UTF8ToString(font);
+  context.textAlign = "left";
+  context.textBaseline = "alphabetic";
+  if (ring > 0) {
+    context.globalAlpha = outA;
+    context.fillStyle = rgb(outR, outG, outB);
+    for (let i = 0; i < 8; ++i) {
+      const angle = i * Math.PI / 4;
+      context.fillText(shown, x + ring * Math.cos(angle), y - ring * Math.sin(angle));
+    }
+  }
+  context.globalAlpha = al;
+  context.fillStyle = rgb(r, g, bl);
+  context.fillText(shown, x, y);
 });
 // clang-format on
 
@@ -37,9 +80,23 @@ void PageCanvas::UploadPicture(int id, const std::uint8_t* rgba, int width, int 
   page_upload(id, rgba, width, height);
 }
 
-void PageCanvas::DrawPicture(int id, const engine::Affine2& m, int width, int height, Part shown, engine::Color t) {
+void PageCanvas::DrawPicture(int id, const engine::Affine2& m, int width, int height, FillGeometry::Part shown,
+                             engine::Color t) {
   page_picture(id, m.a, m.b, m.c, m.d, m.tx, m.ty, width, height, shown.left, shown.top, shown.width, shown.height,
                t.r, t.g, t.b, t.a);
+}
+
+void PageCanvas::DrawPictureInFan(int id, const engine::Affine2& m, int width, int height, engine::Color t,
+                                  const engine::Affine2& toPixel, const std::vector<engine::Vec2>& fan) {
+  if (fan.size() < 3) return;
+  std::vector<float> points;
+  points.reserve(fan.size() * 2);
+  for (engine::Vec2 p : fan) {
+    points.push_back(p.x);
+    points.push_back(p.y);
+  }
+  page_fan_picture(points.data(), static_cast<int>(fan.size()), toPixel.a, toPixel.b, toPixel.c, toPixel.d, toPixel.tx,
+                   toPixel.ty, id, m.a, m.b, m.c, m.d, m.tx, m.ty, width, height, t.r, t.g, t.b, t.a);
 }
 
 void PageCanvas::FillBox(const engine::Affine2& m, float width, float height, engine::Color c) {
@@ -52,15 +109,12 @@ void PageCanvas::DrawGlyphs(std::string_view glyphs, bool ink, const engine::Aff
   page_glyphs(text.c_str(), ink ? 1 : 0, m.a, m.b, m.c, m.d, m.tx, m.ty, width, height, t.r, t.g, t.b, t.a);
 }
 
-void PageCanvas::DrawText(const std::vector<engine::TextRun>& runs, std::string_view fontRole, float pixelSize,
-                          int column, int row, const engine::Affine2& m, float width, float height, float alpha) {
-  nlohmann::json pieces = nlohmann::json::array();
-  for (const engine::TextRun& run : runs) {
-    pieces.push_back({{"text", run.text}, {"colour", {run.color.r, run.color.g, run.color.b, run.color.a * alpha}}});
-  }
-  const std::string text = pieces.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  const std::string role(fontRole);
-  page_text(text.c_str(), role.c_str(), pixelSize, column, row, m.a, m.b, m.c, m.d, m.tx, m.ty, width, height);
+void PageCanvas::DrawTextPiece(std::string_view text, std::string_view cssFont, const engine::Affine2& m, float x,
+                               float baseline, engine::Color c, float ring, engine::Color o) {
+  const std::string shown(text);
+  const std::string font(cssFont);
+  page_text_piece(shown.c_str(), font.c_str(), m.a, m.b, m.c, m.d, m.tx, m.ty, x, baseline, c.r, c.g, c.b, c.a, ring,
+                  o.r, o.g, o.b, o.a);
 }
 
 }  // namespace tritile::platform

@@ -10,7 +10,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/sdl/Utf8.h"
+#include "platform/draw/Utf8.h"
 #include "presentation/localization/LanguageChoice.h"
 #include "support/OffscreenSdlSuite.h"
 

@@ -1,9 +1,10 @@
-#include "platform/sdl/TextLayout.h"
+#include "platform/draw/TextLayout.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/sdl/FontSet.h"
 #include "platform/sdl/SoftwareTarget.h"
-#include "platform/sdl/Utf8.h"
+#include "platform/draw/Utf8.h"
 
 namespace tritile::platform {
 namespace {

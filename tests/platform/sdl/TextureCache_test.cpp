@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdl/FontSet.h"
+#include "platform/draw/EffectPictures.h"
+#include "platform/draw/SpriteSizing.h"
+#include "platform/sdl/PaintedPictures.h"
 #include "platform/sdl/Shapes.h"
 #include "platform/sdl/SpriteSource.h"
 #include "platform/sdl/SoftwareTarget.h"
@@ -34,7 +37,7 @@ TEST(TextureCacheTest, TheSameKeyIsRasterisedOnceAndADifferentKeyAgain) {
 TEST(TextureCacheTest, WhatIsNotDrawnForAWhileIsFreedAndMadeAgainWhenNeeded) {
   SoftwareTarget target(64, 64);
   TextureCache cache(target.renderer(), 60);
-  auto dot = [] { return Shapes::SoftDot(8); };
+  auto dot = [] { return PaintedPictures::ToSurface(EffectPictures::SoftDot(8)); };
   cache.Get("kept", dot);
   cache.Get("dropped", dot);
   for (int frame = 0; frame < 240; ++frame) {
@@ -59,7 +62,7 @@ TEST(SpriteSourceTest, AGrowingPictureIsPaintedOncePerSizeStepNotPerFrame) {
   EXPECT_LE(cache.rasterisations(), 3u);
   EXPECT_GE(cache.rasterisations(), 1u);
   for (float pixels : {16.0f, 99.0f, 100.0f, 1000.0f, 2048.0f}) {
-    int step = SpriteSource::Bucket(pixels);
+    int step = SpriteSizing::Bucket(pixels);
     EXPECT_GE(step, pixels);
     EXPECT_LE(step, pixels * 1.2f + 1);
   }

@@ -1,8 +1,8 @@
-#include "platform/sdl/TextLayout.h"
+#include "platform/draw/TextLayout.h"
 
 #include <algorithm>
 
-#include "platform/sdl/Utf8.h"
+#include "platform/draw/Utf8.h"
 
 namespace tritile::platform {
 
@@ -32,12 +32,9 @@ bool RidesOnPrevious(char32_t cp) {
          (cp >= 0xE0020 && cp <= 0xE007F) || cp == 0x20E3;
 }
 
-std::vector<Cluster> Clusters(FontSet& fonts, const std::vector<int>& chain, const std::vector<std::string>& runs) {
+std::vector<Cluster> Clusters(FontMeasure& fonts, const std::vector<int>& chain, const std::vector<std::string>& runs) {
   std::vector<Cluster> out;
-  int emoji = -1;
-  for (int i = 0; i < fonts.faceCount(); ++i) {
-    if (fonts.face(i).colorEmoji) emoji = i;
-  }
+  const int emoji = fonts.EmojiFace();
   for (int r = 0; r < static_cast<int>(runs.size()); ++r) {
     const std::string& text = runs[static_cast<std::size_t>(r)];
     auto cps = DecodeUtf8(text);
@@ -87,17 +84,17 @@ std::vector<TextPiece> Pieces(const std::vector<Cluster>& clusters) {
   return pieces;
 }
 
-float Measure(FontSet& fonts, int pixelSize, std::vector<TextPiece>& pieces) {
+float Measure(FontMeasure& fonts, int pixelSize, std::vector<TextPiece>& pieces) {
   float x = 0.0f;
   for (TextPiece& p : pieces) {
     p.x = x;
-    p.width = TextLayout::Width(fonts, p.face, pixelSize, p.text);
+    p.width = fonts.Width(p.face, pixelSize, p.text);
     x += p.width;
   }
   return x;
 }
 
-std::vector<Word> Words(FontSet& fonts, int pixelSize, const std::vector<Cluster>& clusters) {
+std::vector<Word> Words(FontMeasure& fonts, int pixelSize, const std::vector<Cluster>& clusters) {
   std::vector<Word> words;
   Word current;
   auto finish = [&] {
@@ -139,24 +136,7 @@ std::vector<Word> Words(FontSet& fonts, int pixelSize, const std::vector<Cluster
 
 }  // namespace
 
-float TextLayout::Width(FontSet& fonts, int face, int pixelSize, const std::string& text) {
-  TTF_Font* font = fonts.Font(face, pixelSize);
-  if (!font || text.empty()) return 0.0f;
-  int w = 0;
-  int h = 0;
-  if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0.0f;
-  float scale = fonts.face(face).colorEmoji ? EmojiScale(pixelSize) : 1.0f;
-  return static_cast<float>(w) * scale;
-}
-
-float TextLayout::Ascent(FontSet& fonts, int face, int pixelSize) {
-  TTF_Font* font = fonts.Font(face, pixelSize);
-  if (!font) return 0.0f;
-  float scale = fonts.face(face).colorEmoji ? EmojiScale(pixelSize) : 1.0f;
-  return static_cast<float>(TTF_FontAscent(font)) * scale;
-}
-
-TextBlock TextLayout::Lay(FontSet& fonts, const std::vector<int>& chain, const std::vector<std::string>& runs,
+TextBlock TextLayout::Lay(FontMeasure& fonts, const std::vector<int>& chain, const std::vector<std::string>& runs,
                           int pixelSize, float maxWidth, float maxHeight) {
   auto clusters = Clusters(fonts, chain, runs);
   int primary = chain.empty() ? -1 : chain.front();
@@ -166,9 +146,8 @@ TextBlock TextLayout::Lay(FontSet& fonts, const std::vector<int>& chain, const s
   while (true) {
     block = TextBlock{};
     block.pixelSize = size;
-    TTF_Font* font = fonts.Font(primary, size);
-    block.lineSkip = font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(size);
-    block.ascent = Ascent(fonts, primary, size);
+    block.lineSkip = fonts.LineSkip(primary, size);
+    block.ascent = fonts.Ascent(primary, size);
     auto words = Words(fonts, size, clusters);
     bool tooWide = false;
     std::vector<std::vector<const Word*>> lines(1);

@@ -1,4 +1,4 @@
-#include "platform/sdl/Letterbox.h"
+#include "platform/draw/Letterbox.h"
 
 #include <algorithm>
 

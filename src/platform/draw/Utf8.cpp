@@ -1,4 +1,4 @@
-#include "platform/sdl/Utf8.h"
+#include "platform/draw/Utf8.h"
 
 namespace tritile::platform {
 

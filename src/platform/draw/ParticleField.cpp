@@ -1,4 +1,4 @@
-#include "platform/sdl/ParticleField.h"
+#include "platform/draw/ParticleField.h"
 
 #include <cmath>
 #include <numbers>

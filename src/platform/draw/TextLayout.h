@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/FontSet.h"
+#include "platform/draw/FontMeasure.h"
 
 namespace tritile::platform {
 
@@ -38,14 +38,8 @@ struct TextBlock {
 // the label it was written for.
 class TextLayout {
  public:
-  static TextBlock Lay(FontSet& fonts, const std::vector<int>& chain, const std::vector<std::string>& runs,
+  static TextBlock Lay(FontMeasure& fonts, const std::vector<int>& chain, const std::vector<std::string>& runs,
                        int pixelSize, float maxWidth, float maxHeight);
-
-  // How much an emoji face glyph is scaled when drawn at a pixel size.
-  static float EmojiScale(int pixelSize) { return static_cast<float>(pixelSize) / 116.0f; }
-  static float Width(FontSet& fonts, int face, int pixelSize, const std::string& text);
-  // The glyph top above the baseline, in pixels, as drawn.
-  static float Ascent(FontSet& fonts, int face, int pixelSize);
 };
 
 }  // namespace tritile::platform
