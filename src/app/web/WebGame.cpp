@@ -38,6 +38,7 @@ WebGame::WebGame(std::optional<int> level) : headless_(static_cast<std::uint64_t
   services.store = &store_;
   services.clock = &clock_;
   services.effects = &effects_;
+  services.music = &music_;
   world_ = std::make_unique<engine::World>(services);
   world_->System<engine::AdServiceSystem>(engine::FramePhase::Services);
   world_->Emplace<RunOptions>(RunOptions{false});
@@ -59,7 +60,8 @@ WebGame::~WebGame() = default;
 
 void WebGame::Frame(float seconds) {
   world_->Step(seconds);
-  if (auto failure = store_.CommitFailure()) std::fprintf(stderr, "tritile: %s\n", failure->c_str());
+  saveNotice_.Update(*world_);
+  music_.Pump();
   renderer_->Draw(*world_);
 }
 

@@ -4,11 +4,13 @@
 #include <optional>
 
 #include "engine/Math.h"
+#include "app/game/SaveNoticeBanner.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/web/BrowserClock.h"
 #include "platform/web/CanvasSceneRenderer.h"
 #include "platform/web/LocalStorageStore.h"
 #include "platform/web/WebAudioEffects.h"
+#include "platform/web/WebAudioMusic.h"
 
 namespace engine {
 class PointerInput;
@@ -17,9 +19,10 @@ class World;
 
 namespace tritile {
 
-// The game in the page: a world on the browser's clock, save and sound
-// effects, the headless services for the rest so far (music that is only
-// recorded, demo ads), drawn on the page's canvas once per animation frame.
+// The game in the page: a world on the browser's clock, save, sound effects
+// and music, the headless services for the rest so far (demo ads), drawn on
+// the page's canvas once per animation frame. What is wrong with the save is
+// told on a plate at the top, as on the desktop.
 class WebGame {
  public:
   // level: start in that main level instead of the home scene.
@@ -36,9 +39,11 @@ class WebGame {
   platform::BrowserClock clock_;
   platform::LocalStorageStore store_{"tritile.save"};
   platform::WebAudioEffects effects_;
+  platform::WebAudioMusic music_;
   std::unique_ptr<engine::World> world_;
   engine::PointerInput* pointer_ = nullptr;
   std::unique_ptr<platform::CanvasSceneRenderer> renderer_;
+  SaveNoticeBanner saveNotice_{store_.openingMessage(), store_.keepsProgress()};
 };
 
 }  // namespace tritile

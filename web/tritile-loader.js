@@ -1,0 +1,89 @@
+// Downloads everything the game needs before it starts, showing how much
+// has come: the module's code (tritile.wasm), its data folder
+// (tritile.data), our fonts, and its JavaScript. The module then gets the
+// code and data from here rather than fetching them again, and starts
+// with its fonts in place, so no text is ever set in a stand-in font.
+"use strict";
+
+(() => {
+  const loading = document.getElementById("loading");
+  const fill = loading.querySelector(".fill");
+  const label = loading.querySelector(".text");
+  const fonts = [
+    ["Tritile Sans", "fonts/tritile-sans.woff2"],
+    ["Tritile Sans Bold", "fonts/tritile-sans-bold.woff2"],
+    ["Tritile CJK JP", "fonts/tritile-cjk-jp.woff2"],
+    ["Tritile CJK KR", "fonts/tritile-cjk-kr.woff2"],
+    ["Tritile Emoji", "fonts/tritile-emoji.woff2"],
+  ];
+  const files = ["tritile.wasm", "tritile.data", "tritile.js", ...fonts.map(([, url]) => url)];
+  const received = new Map(files.map((url) => [url, 0]));
+  const expected = new Map();
+
+  const megabytes = (bytes) => (bytes / 1e6).toFixed(1);
+  function show() {
+    const got = [...received.values()].reduce((a, b) => a + b, 0);
+    // A size the server did not say (a compressed answer) leaves the share unknown.
+    if (expected.size === files.length) {
+      const total = [...expected.values()].reduce((a, b) => a + b, 0);
+      const share = Math.min(100, Math.floor((got / total) * 100));
+      fill.style.width = `${share}%`;
+      loading.setAttribute("aria-valuenow", String(share));
+      label.textContent = `Loading… ${share}% (${megabytes(got)} of ${megabytes(total)} MB)`;
+    } else {
+      label.textContent = `Loading… ${megabytes(got)} MB`;
+    }
+  }
+
+  async function download(url) {
+    const response = await fetch(url);
+    if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
+    const length = Number(response.headers.get("Content-Length"));
+    if (length > 0 && !response.headers.get("Content-Encoding")) expected.set(url, length);
+    show();
+    const reader = response.body.getReader();
+    const parts = [];
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      received.set(url, received.get(url) + value.length);
+      show();
+    }
+    const bytes = new Uint8Array(received.get(url));
+    let at = 0;
+    for (const part of parts) {
+      bytes.set(part, at);
+      at += part.length;
+    }
+    return bytes.buffer;
+  }
+
+  function fail(error) {
+    console.error(error);
+    loading.classList.add("failed");
+    label.textContent = `The game could not be loaded (${error.message || error}). Reload the page to try again.`;
+  }
+
+  async function start() {
+    const got = Object.fromEntries(await Promise.all(files.map(async (url) => [url, await download(url)])));
+    for (const [family, url] of fonts) document.fonts.add(await new FontFace(family, got[url]).load());
+    label.textContent = "Starting…";
+    const Module = window.Module;
+    Module.getPreloadedPackage = (name) => (name.endsWith("tritile.data") ? got["tritile.data"] : null);
+    Module.instantiateWasm = (imports, done) => {
+      WebAssembly.instantiate(got["tritile.wasm"], imports).then(
+        (result) => done(result.instance, result.module),
+        fail);
+      return {};
+    };
+    Module.onRuntimeInitialized = () => loading.remove();
+    Module.onAbort = (what) => fail(new Error(String(what)));
+    const script = document.createElement("script");
+    script.src = URL.createObjectURL(new Blob([got["tritile.js"]], { type: "text/javascript" }));
+    script.onerror = () => fail(new Error("tritile.js did not run"));
+    document.body.appendChild(script);
+  }
+
+  start().catch(fail);
+})();
