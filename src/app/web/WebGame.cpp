@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/web/PageProbe.h"
 #include "engine/ContentFiles.h"
 #include "engine/World.h"
 #include "engine/input/PointerInput.h"
@@ -32,7 +33,7 @@ platform::CanvasSceneRenderer::TilePictures TilePictures() {
 
 }  // namespace
 
-WebGame::WebGame(std::optional<int> level) : headless_(static_cast<std::uint64_t>(platform::BrowserClock().UtcTime() * 1000.0)) {
+WebGame::WebGame(std::optional<int> level, bool debug) : headless_(static_cast<std::uint64_t>(platform::BrowserClock().UtcTime() * 1000.0)) {
   if (store_.openingMessage()) std::fprintf(stderr, "tritile: %s\n", store_.openingMessage()->c_str());
   engine::Services services = headless_.services();
   services.store = &store_;
@@ -41,7 +42,7 @@ WebGame::WebGame(std::optional<int> level) : headless_(static_cast<std::uint64_t
   services.music = &music_;
   world_ = std::make_unique<engine::World>(services);
   world_->System<engine::AdServiceSystem>(engine::FramePhase::Services);
-  world_->Emplace<RunOptions>(RunOptions{false});
+  world_->Emplace<RunOptions>(RunOptions{debug});
   SetUpGame(*world_);
   world_->LoadScene("HomeScene");
   world_->Step(kFirstFrame);
@@ -68,5 +69,7 @@ void WebGame::Frame(float seconds) {
 void WebGame::Press(engine::Vec2 canvasPixel) {
   pointer_->Press(platform::CanvasSceneRenderer::PixelToCanvas(canvasPixel));
 }
+
+std::string WebGame::Probe() { return PageProbe::Describe(*world_, store_.openingMessage()); }
 
 }  // namespace tritile

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/Math.h"
 #include "app/game/SaveNoticeBanner.h"
@@ -25,14 +26,17 @@ namespace tritile {
 // told on a plate at the top, as on the desktop.
 class WebGame {
  public:
-  // level: start in that main level instead of the home scene.
-  explicit WebGame(std::optional<int> level);
+  // level: start in that main level instead of the home scene; debug: the
+  // level scene shows its debug panel.
+  WebGame(std::optional<int> level, bool debug);
   ~WebGame();
 
   // One animation frame, `seconds` after the last.
   void Frame(float seconds);
   // A press at a pixel of the 1080 x 1920 canvas.
   void Press(engine::Vec2 canvasPixel);
+  // The page as the browser tests see it (PageProbe).
+  std::string Probe();
 
  private:
   platform::HeadlessServices headless_;
