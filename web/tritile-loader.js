@@ -67,7 +67,15 @@
 
   async function start() {
     const got = Object.fromEntries(await Promise.all(files.map(async (url) => [url, await download(url)])));
-    for (const [family, url] of fonts) document.fonts.add(await new FontFace(family, got[url]).load());
+    // A face the browser refuses leaves its letters to the system's fonts
+    // rather than the player without a game.
+    for (const [family, url] of fonts) {
+      try {
+        document.fonts.add(await new FontFace(family, got[url]).load());
+      } catch (error) {
+        console.warn(`the font ${url} was refused (${error.message || error}); the system's fonts stand in`);
+      }
+    }
     label.textContent = "Starting…";
     const Module = window.Module;
     Module.getPreloadedPackage = (name) => (name.endsWith("tritile.data") ? got["tritile.data"] : null);

@@ -10,14 +10,33 @@
   // Our own fonts (tritile-loader.js adds them before the game starts),
   // in the order the desktop falls back through its faces, each role's own
   // face first.
-  const fonts = {
+  let fonts = {
     default: '"Tritile Sans", "Tritile CJK JP", "Tritile CJK KR", "Tritile Emoji", sans-serif',
     title: '"Tritile Sans Bold", "Tritile CJK JP", "Tritile CJK KR", "Tritile Emoji", sans-serif',
     outlined: '"Tritile Sans Bold", "Tritile CJK JP", "Tritile CJK KR", "Tritile Emoji", sans-serif',
     JapaneseFont: '"Tritile CJK JP", "Tritile Sans", "Tritile CJK KR", "Tritile Emoji", sans-serif',
     KoreanFont: '"Tritile CJK KR", "Tritile Sans", "Tritile CJK JP", "Tritile Emoji", sans-serif',
   };
-  const emoji = '"Tritile Emoji", "Tritile Sans", "Tritile CJK JP", sans-serif';
+  let emoji = '"Tritile Emoji", "Tritile Sans", "Tritile CJK JP", sans-serif';
+  // Our emoji face is bitmaps, which not every browser draws from a
+  // downloaded face (Firefox does not): where a grape set in it leaves the
+  // canvas empty, emoji are left to the system's colour emoji face.
+  let facesChosen = false;
+  function chooseFaces() {
+    facesChosen = true;
+    const probe = document.createElement("canvas");
+    probe.width = probe.height = 48;
+    const c = probe.getContext("2d", { willReadFrequently: true });
+    c.font = '40px "Tritile Emoji"';
+    c.textBaseline = "middle";
+    c.fillText("\u{1F347}", 4, 24);
+    const pixels = c.getImageData(0, 0, 48, 48).data;
+    for (let i = 3; i < pixels.length; i += 4) if (pixels[i] > 0) return;
+    console.log("this browser does not draw our emoji face; the system's emoji stand in");
+    const without = (stack) => stack.replace('"Tritile Emoji", ', "");
+    fonts = Object.fromEntries(Object.entries(fonts).map(([role, stack]) => [role, without(stack)]));
+    emoji = without(emoji);
+  }
 
   const css = (c) => `rgba(${Math.round(c[0] * 255)}, ${Math.round(c[1] * 255)}, ${Math.round(c[2] * 255)}, ${c[3]})`;
   const isWhite = (c) => c[0] >= 0.999 && c[1] >= 0.999 && c[2] >= 0.999;
@@ -74,6 +93,7 @@
     audio,
     music,
     begin(r, g, b) {
+      if (!facesChosen) chooseFaces();
       context.setTransform(1, 0, 0, 1, 0, 0);
       context.globalAlpha = 1;
       context.fillStyle = css([r, g, b, 1]);
