@@ -51,9 +51,12 @@ std::string PageProbe::Describe(engine::World& world, const std::optional<std::s
   engine::GameObject* bar = world.Find("Canvas/SlotBar");
   const Hand* hand = bar ? bar->GetComponent<Hand>() : nullptr;
   if (game && hand) {
+    // While the layers fly in, or once the level is over, no tap is taken.
+    const bool takesTaps = hand->ableToClickTile &&
+                           (game->gameState == GameState::playing || IsGameStatePreplay(game->gameState));
     nlohmann::json tiles = nlohmann::json::array();
     for (const auto& handle : game->allActiveTiles) {
-      if (const TileClick* tile = handle.get(); tile && Pickable(*tile) && hand->ableToClickTile) {
+      if (const TileClick* tile = handle.get(); tile && takesTaps && Pickable(*tile)) {
         nlohmann::json entry = PixelOf(tile->gameObject());
         entry["tag"] = tile->gameObject().tag();
         tiles.push_back(std::move(entry));
