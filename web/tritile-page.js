@@ -18,21 +18,16 @@
     KoreanFont: '"Tritile CJK KR", "Tritile Sans", "Tritile CJK JP", "Tritile Emoji", sans-serif',
   };
   let emoji = '"Tritile Emoji", "Tritile Sans", "Tritile CJK JP", sans-serif';
-  // Our emoji face is bitmaps, which not every browser draws from a
-  // downloaded face (Firefox does not): where a grape set in it leaves the
-  // canvas empty, emoji are left to the system's colour emoji face.
+  // Where the browser does not draw our emoji face (tritile-loader.js found
+  // out), tiles take its pictures from window.TritileEmoji and other emoji
+  // are set in the system's colour emoji face.
   let facesChosen = false;
+  let emojiPictures = new Map();
   function chooseFaces() {
     facesChosen = true;
-    const probe = document.createElement("canvas");
-    probe.width = probe.height = 48;
-    const c = probe.getContext("2d", { willReadFrequently: true });
-    c.font = '40px "Tritile Emoji"';
-    c.textBaseline = "middle";
-    c.fillText("\u{1F347}", 4, 24);
-    const pixels = c.getImageData(0, 0, 48, 48).data;
-    for (let i = 3; i < pixels.length; i += 4) if (pixels[i] > 0) return;
-    console.log("this browser does not draw our emoji face; the system's emoji stand in");
+    if (!window.TritileEmoji || window.TritileEmoji.faceDraws) return;
+    console.log("this browser does not draw our emoji face: tiles use its pictures, other emoji the system's");
+    emojiPictures = window.TritileEmoji.pictures;
     const without = (stack) => stack.replace('"Tritile Emoji", ', "");
     fonts = Object.fromEntries(Object.entries(fonts).map(([role, stack]) => [role, without(stack)]));
     emoji = without(emoji);
@@ -76,11 +71,19 @@
       made.width = width;
       made.height = height;
       const c = made.getContext("2d");
-      c.font = `${Math.min(width, height) * 0.78}px ${ink ? fonts.default : emoji}`;
-      c.textAlign = "center";
-      c.textBaseline = "middle";
-      c.fillStyle = ink ? "#333" : "#000";
-      c.fillText(text, width / 2, height / 2, width);
+      const size = Math.min(width, height) * 0.78;
+      const picture = ink ? null : emojiPictures.get(text);
+      if (picture) {
+        // The face's bitmap at the size the face would set it.
+        const [w, h] = [Math.min(width, picture.width * size), picture.height * size];
+        c.drawImage(picture.image, (width - w) / 2, (height - h) / 2, w, h);
+      } else {
+        c.font = `${size}px ${ink ? fonts.default : emoji}`;
+        c.textAlign = "center";
+        c.textBaseline = "middle";
+        c.fillStyle = ink ? "#333" : "#000";
+        c.fillText(text, width / 2, height / 2, width);
+      }
       if (glyphCache.size > 2000) glyphCache.clear();
       glyphCache.set(key, made);
     }

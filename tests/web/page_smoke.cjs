@@ -255,6 +255,13 @@ class Smoke {
         progress.some((share, i) => i > 0 && share < progress[i - 1])) {
       throw new Error(`the loading bar did not rise to 100%: it showed ${JSON.stringify(progress)}`);
     }
+    // Our emoji, as a face the browser draws or as that face's pictures.
+    const emoji = await page.evaluate(() => ({
+      face: [...document.fonts].some((face) => face.family.replace(/"/g, "") === "Tritile Emoji" && face.status === "loaded"),
+      pictures: window.TritileEmoji ? window.TritileEmoji.pictures.size : 0,
+    }));
+    if (!emoji.face && emoji.pictures === 0) throw new Error("neither our emoji face nor its pictures were loaded");
+    console.log(emoji.face ? "emoji: our face" : `emoji: our face's ${emoji.pictures} pictures`);
     const home = await this.until(page, "the home scene's start button", (p) => p && p.scene === "HomeScene" && p.start);
     await seconds(1);  // the home scene's animations settle for the picture
     await this.shoot(page, "home");
