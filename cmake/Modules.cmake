@@ -25,5 +25,11 @@ function(tritile_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main tritile_warnings)
   target_compile_definitions(${name} PRIVATE TRITILE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TRITILE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  if(EMSCRIPTEN)
+    # Binaryen's optimizer takes some 30 s of each test program's link, and
+    # the tests run as fast without it: its light level at the link only (the
+    # code itself is compiled as optimised as the game's).
+    target_link_options(${name} PRIVATE -O1)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()

@@ -23,7 +23,11 @@ packages=(
 # under node 20 or later (tail calls in WebAssembly), which the machine has
 # with npm; Debian's own npm would pull in an older node in its place.
 if [ "$preset" = web ]; then
-  packages+=(emscripten)
+  packages+=(
+    emscripten                       # the compiler to WebAssembly
+    python3-fonttools python3-brotli # scripts/webfonts: our fonts cut down, as WOFF2
+    chromium firefox-esr             # the page's smoke test (tests/web/page_smoke.cjs)
+  )
   if ! node -e 'process.exit(parseInt(process.versions.node) >= 20 ? 0 : 1)' 2>/dev/null ||
      ! command -v npm >/dev/null; then
     echo "The web preset needs node 20 or later and npm on the PATH."
@@ -68,4 +72,13 @@ if [ "$preset" = web ] && [ ! -f build/_deps/sqlite/sqlite3.c ]; then
   tar -xzf "$unpack/$tarball" -C "$unpack" package/deps/sqlite3/sqlite3.c package/deps/sqlite3/sqlite3.h
   mkdir -p build/_deps/sqlite
   mv "$unpack"/package/deps/sqlite3/sqlite3.[ch] build/_deps/sqlite/
+fi
+
+# The smoke test's browser driver, puppeteer-core from npm, pinned by
+# web/package-lock.json and installed into web/node_modules (never
+# globally); it drives the Debian browsers above and downloads none.
+# A copy of the lock file beside it tells that this lock was installed.
+if [ "$preset" = web ] && ! cmp -s web/package-lock.json web/node_modules/.installed-lock.json; then
+  echo "Installing the browser tests' driver into web/node_modules (npm ci)"
+  (cd web && npm ci --silent --no-audit --no-fund && cp package-lock.json node_modules/.installed-lock.json)
 fi

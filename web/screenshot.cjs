@@ -2,8 +2,8 @@
 // what the page logged, for looking at the web build without a display.
 //   node web/screenshot.cjs URL OUT.png [SECONDS] [TAPS]
 // TAPS: "x,y;x,y" presses in canvas pixels (1080 x 1920), one a second
-// after the page is running. Needs puppeteer-core (npm) and Debian's
-// chromium.
+// after the page is running. Needs puppeteer-core and Debian's
+// chromium (scripts/deps.sh web installs both).
 "use strict";
 const puppeteer = require("puppeteer-core");
 

@@ -7,11 +7,31 @@
   const context = canvas.getContext("2d");
   const pictures = new Map();   // id -> canvas with the painted picture
   const tinted = new Map();     // id|tint -> canvas with the tint applied
-  const fonts = {
-    default: '"Noto Sans", "Noto Sans CJK JP", "DejaVu Sans", sans-serif',
-    title: '"Noto Sans", "Noto Sans CJK JP", "DejaVu Sans", sans-serif',
+  // Our own fonts (tritile-loader.js adds them before the game starts),
+  // in the order the desktop falls back through its faces, each role's own
+  // face first.
+  let fonts = {
+    default: '"Tritile Sans", "Tritile CJK JP", "Tritile CJK KR", "Tritile Emoji", sans-serif',
+    title: '"Tritile Sans Bold", "Tritile CJK JP", "Tritile CJK KR", "Tritile Emoji", sans-serif',
+    outlined: '"Tritile Sans Bold", "Tritile CJK JP", "Tritile CJK KR", "Tritile Emoji", sans-serif',
+    JapaneseFont: '"Tritile CJK JP", "Tritile Sans", "Tritile CJK KR", "Tritile Emoji", sans-serif',
+    KoreanFont: '"Tritile CJK KR", "Tritile Sans", "Tritile CJK JP", "Tritile Emoji", sans-serif',
   };
-  const emoji = '"Noto Color Emoji", "Apple Color Emoji", "Segoe UI Emoji", sans-serif';
+  let emoji = '"Tritile Emoji", "Tritile Sans", "Tritile CJK JP", sans-serif';
+  // Where the browser does not draw our emoji face (tritile-loader.js found
+  // out), tiles take its pictures from window.TritileEmoji and other emoji
+  // are set in the system's colour emoji face.
+  let facesChosen = false;
+  let emojiPictures = new Map();
+  function chooseFaces() {
+    facesChosen = true;
+    if (!window.TritileEmoji || window.TritileEmoji.faceDraws) return;
+    console.log("this browser does not draw our emoji face: tiles use its pictures, other emoji the system's");
+    emojiPictures = window.TritileEmoji.pictures;
+    const without = (stack) => stack.replace('"Tritile Emoji", ', "");
+    fonts = Object.fromEntries(Object.entries(fonts).map(([role, stack]) => [role, without(stack)]));
+    emoji = without(emoji);
+  }
 
   const css = (c) => `rgba(${Math.round(c[0] * 255)}, ${Math.round(c[1] * 255)}, ${Math.round(c[2] * 255)}, ${c[3]})`;
   const isWhite = (c) => c[0] >= 0.999 && c[1] >= 0.999 && c[2] >= 0.999;
@@ -51,82 +71,32 @@
       made.width = width;
       made.height = height;
       const c = made.getContext("2d");
-      c.font = `${Math.min(width, height) * 0.78}px ${ink ? fonts.default : emoji}`;
-      c.textAlign = "center";
-      c.textBaseline = "middle";
-      c.fillStyle = ink ? "#333" : "#000";
-      c.fillText(text, width / 2, height / 2, width);
+      const size = Math.min(width, height) * 0.78;
+      const picture = ink ? null : emojiPictures.get(text);
+      if (picture) {
+        // The face's bitmap at the size the face would set it.
+        const [w, h] = [Math.min(width, picture.width * size), picture.height * size];
+        c.drawImage(picture.image, (width - w) / 2, (height - h) / 2, w, h);
+      } else {
+        c.font = `${size}px ${ink ? fonts.default : emoji}`;
+        c.textAlign = "center";
+        c.textBaseline = "middle";
+        c.fillStyle = ink ? "#333" : "#000";
+        c.fillText(text, width / 2, height / 2, width);
+      }
       if (glyphCache.size > 2000) glyphCache.clear();
       glyphCache.set(key, made);
     }
     return { key, made };
   }
 
-  // The effects: clips as the game hands them over, played on one context
-  // that the first press starts (a page may sound only after a gesture).
-  const audio = {
-    context: null,
-    output: null,
-    clips: new Map(),   // path -> AudioBuffer
-    loops: new Map(),   // loop id -> source
-    voices: new Set(),  // every source still sounding
-    volume: 1,
-    muted: false,
-    start() {
-      if (!this.context) {
-        const Context = window.AudioContext || window.webkitAudioContext;
-        if (!Context) return;
-        this.context = new Context();
-        this.output = this.context.createGain();
-        this.output.connect(this.context.destination);
-        this.applyLevel();
-      }
-      if (this.context.state === "suspended") this.context.resume();
-    },
-    clip(path, samples, channels, rate) {
-      const frames = Math.floor(samples.length / channels);
-      const buffer = new AudioBuffer({ length: Math.max(1, frames), numberOfChannels: channels, sampleRate: rate });
-      for (let channel = 0; channel < channels; ++channel) {
-        const data = buffer.getChannelData(channel);
-        for (let i = 0; i < frames; ++i) data[i] = samples[i * channels + channel] / 32768;
-      }
-      this.clips.set(path, buffer);
-    },
-    play(path, loopId) {
-      const buffer = this.clips.get(path);
-      if (!buffer || !this.context || this.context.state !== "running") return;
-      const source = this.context.createBufferSource();
-      source.buffer = buffer;
-      source.loop = loopId > 0;
-      source.connect(this.output);
-      source.onended = () => {
-        this.voices.delete(source);
-        if (this.loops.get(loopId) === source) this.loops.delete(loopId);
-      };
-      this.voices.add(source);
-      if (loopId > 0) this.loops.set(loopId, source);
-      source.start();
-    },
-    stop(loopId) {
-      const source = this.loops.get(loopId);
-      if (source) source.stop();
-    },
-    stopAll() {
-      for (const source of this.voices) source.stop();
-    },
-    level(volume, muted) {
-      if (volume >= 0) this.volume = volume;
-      if (muted >= 0) this.muted = muted === 1;
-      this.applyLevel();
-    },
-    applyLevel() {
-      if (this.output) this.output.gain.value = this.muted ? 0 : this.volume;
-    },
-  };
+  const { audio, music } = window.TritileSound;
 
   const page = {
     audio,
+    music,
     begin(r, g, b) {
+      if (!facesChosen) chooseFaces();
       context.setTransform(1, 0, 0, 1, 0, 0);
       context.globalAlpha = 1;
       context.fillStyle = css([r, g, b, 1]);
@@ -206,15 +176,17 @@
     if (Module.calledRun) Module._tritile_press(x, y);
   });
 
+  // What touch-action cannot stop everywhere: a long press's menu and the
+  // pinch gestures of browsers that zoom a page whatever its viewport says.
+  for (const name of ["contextmenu", "gesturestart", "gesturechange", "dblclick"]) {
+    document.addEventListener(name, (event) => event.preventDefault(), { passive: false });
+  }
+
   window.Module = {
     page,
     canvas,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    setStatus: (text) => {
-      const status = document.getElementById("status");
-      if (status) status.textContent = text;
-    },
-    onRuntimeInitialized: () => document.getElementById("status")?.remove(),
+    locateFile: (path) => path,
   };
 })();

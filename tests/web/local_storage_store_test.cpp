@@ -16,6 +16,11 @@ EM_JS(void, SetItem, (const char* name, const char* text), {
   fakeStorage.items.set(UTF8ToString(name), UTF8ToString(text));
 });
 EM_JS(bool, HasItem, (const char* name), { return fakeStorage.items.has(UTF8ToString(name)); });
+// How many items begin with `prefix` and hold exactly `text`.
+EM_JS(int, ItemsHolding, (const char* prefix, const char* text), {
+  const [start, wanted] = [UTF8ToString(prefix), UTF8ToString(text)];
+  return [...fakeStorage.items].filter(([name, value]) => name.startsWith(start) && value === wanted).length;
+});
 EM_JS(void, ClearStorage, (), {
   fakeStorage.items.clear();
   fakeStorage.writes = 0;
@@ -75,13 +80,33 @@ TEST_F(LocalStorageStoreTest, ARefusedWriteKeepsTheValuesSaysSoAndGoesThroughLat
   EXPECT_EQ(LocalStorageStore("save").FindInt("Coins"), 300);
 }
 
-TEST_F(LocalStorageStoreTest, AnUnreadableSaveIsKeptAsideAndANewOneStarts) {
-  SetItem("save", "{not json");
+TEST_F(LocalStorageStoreTest, AnUnreadableSaveIsKeptAsideUnderItsTimeAndANewOneStarts) {
+  for (const char* broken : {"{not json", "[1, 2]"}) {
+    SetItem("save", broken);
+    LocalStorageStore store("save");
+    EXPECT_TRUE(store.Entries().empty());
+    ASSERT_TRUE(store.openingMessage());
+    EXPECT_NE(store.openingMessage()->find("kept as save.unreadable-"), std::string::npos) << *store.openingMessage();
+    EXPECT_EQ(ItemsHolding("save.unreadable-", broken), 1) << "each one kept, the first not covered by the second";
+    store.SetInt("Coins", 5);
+    store.Commit();
+    EXPECT_EQ(LocalStorageStore("save").FindInt("Coins"), 5);
+  }
+}
+
+TEST_F(LocalStorageStoreTest, AnUnreadableSaveThatCannotBeKeptAsideIsNeverWrittenOver) {
+  SetItem("save", "{half a sa");
+  RefuseWrites(true);
   LocalStorageStore store("save");
-  EXPECT_TRUE(store.Entries().empty());
+  RefuseWrites(false);
   ASSERT_TRUE(store.openingMessage());
-  EXPECT_NE(store.openingMessage()->find("save.unreadable"), std::string::npos);
-  EXPECT_TRUE(HasItem("save.unreadable"));
+  EXPECT_NE(store.openingMessage()->find("not saved"), std::string::npos) << *store.openingMessage();
+  EXPECT_FALSE(store.keepsProgress());
+  store.SetInt("Coins", 5);
+  store.Commit();
+  EXPECT_FALSE(store.CommitFailure());
+  EXPECT_EQ(Writes(), 0);
+  EXPECT_EQ(ItemsHolding("save", "{half a sa"), 1);
 }
 
 TEST_F(LocalStorageStoreTest, ATextTooLongToKeepLastsTheSessionOnly) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/web/PageProbe.h"
 #include "engine/ContentFiles.h"
 #include "engine/World.h"
 #include "engine/ApplicationFocus.h"
@@ -33,15 +34,16 @@ platform::CanvasSceneRenderer::TilePictures TilePictures() {
 
 }  // namespace
 
-WebGame::WebGame(std::optional<int> level) : headless_(static_cast<std::uint64_t>(platform::BrowserClock().UtcTime() * 1000.0)) {
+WebGame::WebGame(std::optional<int> level, bool debug) : headless_(static_cast<std::uint64_t>(platform::BrowserClock().UtcTime() * 1000.0)) {
   if (store_.openingMessage()) std::fprintf(stderr, "tritile: %s\n", store_.openingMessage()->c_str());
   engine::Services services = headless_.services();
   services.store = &store_;
   services.clock = &clock_;
   services.effects = &effects_;
+  services.music = &music_;
   world_ = std::make_unique<engine::World>(services);
   world_->System<engine::AdServiceSystem>(engine::FramePhase::Services);
-  world_->Emplace<RunOptions>(RunOptions{false});
+  world_->Emplace<RunOptions>(RunOptions{debug});
   SetUpGame(*world_);
   world_->LoadScene("HomeScene");
   world_->Step(kFirstFrame);
@@ -60,7 +62,8 @@ WebGame::~WebGame() = default;
 
 void WebGame::Frame(float seconds) {
   world_->Step(seconds);
-  if (auto failure = store_.CommitFailure()) std::fprintf(stderr, "tritile: %s\n", failure->c_str());
+  saveNotice_.Update(*world_);
+  music_.Pump();
   renderer_->Draw(*world_);
 }
 
@@ -69,5 +72,6 @@ void WebGame::Press(engine::Vec2 canvasPixel) {
 }
 
 void WebGame::Focus(bool hasFocus) { engine::ApplicationFocus::Of(*world_).Report(hasFocus); }
+std::string WebGame::Probe() { return PageProbe::Describe(*world_, store_.openingMessage()); }
 
 }  // namespace tritile

@@ -2,13 +2,16 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/Math.h"
+#include "app/game/SaveNoticeBanner.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/web/BrowserClock.h"
 #include "platform/web/CanvasSceneRenderer.h"
 #include "platform/web/LocalStorageStore.h"
 #include "platform/web/WebAudioEffects.h"
+#include "platform/web/WebAudioMusic.h"
 
 namespace engine {
 class PointerInput;
@@ -17,13 +20,15 @@ class World;
 
 namespace tritile {
 
-// The game in the page: a world on the browser's clock, save and sound
-// effects, the headless services for the rest so far (music that is only
-// recorded, demo ads), drawn on the page's canvas once per animation frame.
+// The game in the page: a world on the browser's clock, save, sound effects
+// and music, the headless services for the rest so far (demo ads), drawn on
+// the page's canvas once per animation frame. What is wrong with the save is
+// told on a plate at the top, as on the desktop.
 class WebGame {
  public:
-  // level: start in that main level instead of the home scene.
-  explicit WebGame(std::optional<int> level);
+  // level: start in that main level instead of the home scene; debug: the
+  // level scene shows its debug panel.
+  WebGame(std::optional<int> level, bool debug);
   ~WebGame();
 
   // One animation frame, `seconds` after the last.
@@ -32,15 +37,19 @@ class WebGame {
   void Press(engine::Vec2 canvasPixel);
   // The page was hidden (another tab, a minimised window) or shown again.
   void Focus(bool hasFocus);
+  // The page as the browser tests see it (PageProbe).
+  std::string Probe();
 
  private:
   platform::HeadlessServices headless_;
   platform::BrowserClock clock_;
   platform::LocalStorageStore store_{"tritile.save"};
   platform::WebAudioEffects effects_;
+  platform::WebAudioMusic music_;
   std::unique_ptr<engine::World> world_;
   engine::PointerInput* pointer_ = nullptr;
   std::unique_ptr<platform::CanvasSceneRenderer> renderer_;
+  SaveNoticeBanner saveNotice_{store_.openingMessage(), store_.keepsProgress()};
 };
 
 }  // namespace tritile

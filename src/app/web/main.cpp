@@ -2,8 +2,10 @@
 // on the page's animation frames.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -24,6 +26,8 @@ EM_JS(int, page_level, (), {
   const level = parseInt(new URLSearchParams(window.location.search).get("level"), 10);
   return level >= 1 && level <= 1599 ? level : 0;
 });
+// "?debug" on the page's address shows the level's debug panel.
+EM_JS(int, page_debug, (), { return new URLSearchParams(window.location.search).has("debug") ? 1 : 0; });
 
 void Frame() {
   const double now = emscripten_get_now();
@@ -45,11 +49,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tritile_press(float x, float y) {
   if (game) game->Press({x, y});
 }
 
+// The page as the browser tests see it (PageProbe); the caller frees it.
+extern "C" EMSCRIPTEN_KEEPALIVE char* tritile_probe() {
+  if (!game) return nullptr;
+  const std::string text = game->Probe();
+  char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+  std::memcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
+}
+
 int main() {
   // The data folder is preloaded into the module's own file system.
   setenv("TRITILE_DATA_DIR", "/data", 1);
   const int level = page_level();
-  game = std::make_unique<tritile::WebGame>(level > 0 ? std::optional<int>(level) : std::nullopt);
+  game = std::make_unique<tritile::WebGame>(level > 0 ? std::optional<int>(level) : std::nullopt, page_debug() != 0);
   lastFrame = emscripten_get_now();
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChanged);
   emscripten_set_main_loop(Frame, 0, false);

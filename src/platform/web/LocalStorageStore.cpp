@@ -22,6 +22,8 @@ EM_JS(char*, storage_write, (const char* name, const char* text), {
     return allocateUTF8(String(e && e.name ? e.name : e));
   }
 });
+// The time as the name of a save kept aside, so a later one never covers it.
+EM_JS(char*, storage_stamp, (), { return allocateUTF8(new Date().toISOString().replace(/[:.]/g, "-")); });
 // clang-format on
 
 namespace tritile::platform {
@@ -42,9 +44,15 @@ LocalStorageStore::LocalStorageStore(std::string name) : name_(std::move(name)) 
   if (!saved) return;
   const nlohmann::json json = nlohmann::json::parse(*saved, nullptr, false);
   if (!json.is_object()) {
-    const std::string aside = name_ + ".unreadable";
-    TakeText(storage_write(aside.c_str(), saved->c_str()));
-    openingMessage_ = "the saved progress could not be read; it is kept as " + aside + " and a new save starts";
+    const std::string aside = name_ + ".unreadable-" + TakeText(storage_stamp()).value_or("");
+    if (auto refusal = TakeText(storage_write(aside.c_str(), saved->c_str()))) {
+      // Writing over it would lose it: this session plays without saving.
+      keepsProgress_ = false;
+      openingMessage_ = "The saved progress could not be read, and the browser refused to keep a copy of it (" +
+                        *refusal + "). It is left as it is, and this session's progress is not saved.";
+    } else {
+      openingMessage_ = "The saved progress could not be read. It was kept as " + aside + " and a new save was started.";
+    }
     return;
   }
   for (const auto& [key, value] : json.items()) {
@@ -94,7 +102,7 @@ std::vector<engine::StoredEntry> LocalStorageStore::Entries() const {
 }
 
 void LocalStorageStore::Commit() {
-  if (!dirty_) return;
+  if (!dirty_ || !keepsProgress_) return;
   nlohmann::json json = nlohmann::json::object();
   for (const auto& [key, value] : entries_) {
     // A text too long to keep lasts the session only, as on the desktop.

@@ -18,8 +18,10 @@ namespace tritile::platform {
 // is reported by CommitFailure and tried again at the next commit.
 class LocalStorageStore final : public engine::KeyValueStore {
  public:
-  // Reads the item `name`; a missing or unreadable one starts an empty save
-  // (an unreadable one is kept beside it under `name` + ".unreadable").
+  // Reads the item `name`; a missing or unreadable one starts an empty save.
+  // An unreadable one is first copied to `name` + ".unreadable-" + the time;
+  // should the browser refuse the copy, the item is never written over and
+  // the session's progress is not kept.
   explicit LocalStorageStore(std::string name);
 
   std::optional<std::int64_t> FindInt(std::string_view key) const override;
@@ -32,14 +34,17 @@ class LocalStorageStore final : public engine::KeyValueStore {
   void Commit() override;
   std::optional<std::string> CommitFailure() const override { return failure_; }
 
-  // What became of the saved item on opening, for the log; nothing when it
-  // was read or there was none.
+  // What became of the saved item on opening, in words for the player;
+  // nothing when it was read or there was none.
   const std::optional<std::string>& openingMessage() const { return openingMessage_; }
+  // False when this session's progress is not written (see above).
+  bool keepsProgress() const { return keepsProgress_; }
 
  private:
   std::string name_;
   std::map<std::string, engine::StoredValue, std::less<>> entries_;
   bool dirty_ = false;
+  bool keepsProgress_ = true;
   std::optional<std::string> failure_;
   std::optional<std::string> openingMessage_;
 };
