@@ -117,7 +117,10 @@
     // rather than the player without a game.
     for (const [family, url] of fonts) {
       try {
-        document.fonts.add(await new FontFace(family, got[url]).load());
+        // The bold face says it is bold, so a bold text set in it is not
+        // thickened a second time.
+        const descriptors = family.endsWith(" Bold") ? { weight: "700" } : {};
+        document.fonts.add(await new FontFace(family, got[url], descriptors).load());
       } catch (error) {
         console.warn(`the font ${url} was refused (${error.message || error}); the system's fonts stand in`);
       }

@@ -39,7 +39,7 @@ TEST(BrowserTextLayoutTest, ALongLabelWrapsAtBlanksInsideItsBoxByTheBrowsersMeas
   // The line gap and the baseline are the font's own, not a guess.
   EXPECT_FLOAT_EQ(block.ascent, 16.0f);
   EXPECT_FLOAT_EQ(block.lineSkip, 20.0f);
-  EXPECT_GT(FontsAskedFor("20px \"Noto Sans\""), 0);
+  EXPECT_GT(FontsAskedFor("20px \"Tritile Sans\""), 0) << "our own shipped face comes first";
 }
 
 TEST(BrowserTextLayoutTest, AWordTooWideForTheBoxSetsTheLabelSmaller) {

@@ -27,9 +27,16 @@ namespace tritile::platform {
 
 namespace {
 
-// Our fonts first, shipped with the page; the system's after them.
-constexpr std::string_view kTextFamilies = R"("Noto Sans", "Noto Sans CJK JP", "DejaVu Sans", sans-serif)";
-constexpr std::string_view kEmojiFamilies = R"("Noto Color Emoji", "Apple Color Emoji", "Segoe UI Emoji", sans-serif)";
+// Our fonts first, shipped with the page under these names (web/
+// tritile-loader.js); the system's after them, for a face the browser refused.
+constexpr std::string_view kTextFamilies =
+    R"("Tritile Sans", "Tritile CJK JP", "Tritile CJK KR", "Noto Sans", "Noto Sans CJK JP", "DejaVu Sans", sans-serif)";
+// The bold face is shipped as a family of its own, declared bold, so the
+// browser sets it as it is instead of thickening it again.
+constexpr std::string_view kTitleFamilies =
+    R"("Tritile Sans Bold", "Tritile CJK JP", "Tritile CJK KR", "Noto Sans", "Noto Sans CJK JP", "DejaVu Sans", sans-serif)";
+constexpr std::string_view kEmojiFamilies =
+    R"("Tritile Emoji", "Noto Color Emoji", "Apple Color Emoji", "Segoe UI Emoji", sans-serif)";
 
 // Noto Sans's own ascent and descent, for a browser that does not report
 // a font's.
@@ -41,7 +48,8 @@ constexpr float kDescentShare = 0.293f;
 std::string BrowserFontMeasure::CssFont(int face, int pixelSize) {
   const std::string size = std::to_string(std::max(pixelSize, 1)) + "px ";
   if (face == kEmoji) return size + std::string(kEmojiFamilies);
-  return (face == kTitle ? "bold " : "") + size + std::string(kTextFamilies);
+  if (face == kTitle) return "bold " + size + std::string(kTitleFamilies);
+  return size + std::string(kTextFamilies);
 }
 
 const std::vector<int>& BrowserFontMeasure::Chain(std::string_view role) {
