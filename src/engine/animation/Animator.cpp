@@ -24,7 +24,12 @@ void Animator::Awake() {
   world().System<AnimatorSystem>(FramePhase::Animation).Register(*this);
 }
 
+void Animator::OnEnable() {
+  world().System<AnimatorSystem>(FramePhase::Animation).Play(*this);
+}
+
 void Animator::OnDisable() {
+  if (auto* system = world().FindSystem<AnimatorSystem>()) system->Pause(*this);
   // Still enabled means the object went inactive (hidden), not the animator
   // switched off: a hidden object starts over when it is shown again.
   if (enabled()) Rewind();
