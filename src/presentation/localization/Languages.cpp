@@ -11,6 +11,7 @@
 #include "presentation/localization/DynamicSentences.h"
 #include "presentation/localization/LanguageChoice.h"
 #include "presentation/localization/LanguageOverride.h"
+#include "presentation/localization/StringTablesCache.h"
 
 namespace tritile {
 namespace {
@@ -20,13 +21,14 @@ constexpr int photowallPhotoCount = 12;
 }  // namespace
 
 void Languages::Awake() {
-  // The files are read once a run; every later scene copies what was read.
+  // The files are read once a run; every later scene copies what was read,
+  // and a later world of the same process what an earlier one read.
   if (const StringTables* loaded = world().Get<StringTables>()) {
     tables = *loaded;
     return;
   }
   std::vector<StringTableIssue> issues;
-  tables = StringTables::Load(engine::ContentFiles::Root(), issues);
+  tables = StringTablesCache::Load(engine::ContentFiles::Root(), issues);
   for (const StringTableIssue& issue : issues) world().Log("[Strings] " + issue.Describe());
   world().Emplace<StringTables>(tables);
 }
