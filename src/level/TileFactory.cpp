@@ -107,6 +107,7 @@ GameObject& BuildTile(engine::World& world, GameObject* parent, const std::strin
   auto& click = tile.AddComponent<TileClick>();
   click.face = face;
   click.picture = pictureImage;
+  click.tintedImages.reserve(4);  // the face, the picture and a marker or two
   click.tintedImages.emplace_back(face.GetComponent<engine::Image>());
   for (int i = 0; i < face.childCount(); ++i) ListTinted(click, *face.GetChild(i));
   return tile;

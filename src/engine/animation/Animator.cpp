@@ -43,6 +43,7 @@ void Animator::Rewind() {
   values_.clear();
   state_ = -1;
   if (controller_) {
+    values_.reserve(controller_->parameters().size());
     for (const AnimatorParameter& p : controller_->parameters()) values_.push_back(p.defaultValue);
     if (controller_->stateCount() > 0) {
       Enter(controller_->defaultState());
