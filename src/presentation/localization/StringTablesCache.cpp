@@ -35,22 +35,22 @@ std::optional<std::vector<FileStamp>> StampsOf(const std::filesystem::path& cont
 struct ReadTables {
   std::filesystem::path root;
   std::vector<FileStamp> stamps;
-  StringTables tables;
+  std::shared_ptr<const StringTables> tables;
   std::vector<StringTableIssue> issues;
 };
 
 }  // namespace
 
-StringTables StringTablesCache::Load(const std::filesystem::path& contentRoot,
-                                     std::vector<StringTableIssue>& issues) {
+std::shared_ptr<const StringTables> StringTablesCache::Load(const std::filesystem::path& contentRoot,
+                                                           std::vector<StringTableIssue>& issues) {
   const std::optional<std::vector<FileStamp>> stamps = StampsOf(contentRoot);
-  if (!stamps) return StringTables::Load(contentRoot, issues);
+  if (!stamps) return std::make_shared<const StringTables>(StringTables::Load(contentRoot, issues));
   static std::mutex guard;
   static std::optional<ReadTables> last;
   std::lock_guard lock(guard);
   if (!last || last->root != contentRoot || last->stamps != *stamps) {
     std::vector<StringTableIssue> found;
-    StringTables tables = StringTables::Load(contentRoot, found);
+    auto tables = std::make_shared<const StringTables>(StringTables::Load(contentRoot, found));
     last = ReadTables{contentRoot, *stamps, std::move(tables), std::move(found)};
   }
   issues.insert(issues.end(), last->issues.begin(), last->issues.end());

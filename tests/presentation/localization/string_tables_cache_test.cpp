@@ -33,24 +33,24 @@ TEST(StringTablesCache, AChangedFileIsReadAgainAndEveryCopyBringsTheIssuesOfItsR
   auto japanese = [](const StringTables& t) { return t.catGift.Get(*LanguageChoice::RowOfCode("ja"), 0); };
 
   std::vector<StringTableIssue> issues;
-  EXPECT_EQ(japanese(StringTablesCache::Load(content.path(), issues)), "連勝中！");
+  EXPECT_EQ(japanese(*StringTablesCache::Load(content.path(), issues)), "連勝中！");
   EXPECT_TRUE(issues.empty());
 
   Write(catGift, Replaced(shipped, "0 ja 連勝中！", "0 ja 三連勝！"));
-  EXPECT_EQ(japanese(StringTablesCache::Load(content.path(), issues)), "三連勝！")
+  EXPECT_EQ(japanese(*StringTablesCache::Load(content.path(), issues)), "三連勝！")
       << "a changed file is read again";
   Write(bonus, "not a string table\n");
   for (int load = 0; load < 2; ++load) {
     SCOPED_TRACE(load == 0 ? "read" : "from the cache");
     issues.clear();
-    const StringTables tables = StringTablesCache::Load(content.path(), issues);
-    EXPECT_EQ(japanese(tables), "三連勝！");
+    const auto tables = StringTablesCache::Load(content.path(), issues);
+    EXPECT_EQ(japanese(*tables), "三連勝！");
     ASSERT_EQ(issues.size(), 1u);
     EXPECT_EQ(issues[0].file, "strings/bonus.txt");
   }
 
   issues.clear();
-  EXPECT_EQ(japanese(StringTablesCache::Load(engine::ContentFiles::Root(), issues)), "連勝中！")
+  EXPECT_EQ(japanese(*StringTablesCache::Load(engine::ContentFiles::Root(), issues)), "連勝中！")
       << "another content folder is another set of files";
   EXPECT_TRUE(issues.empty());
 }
