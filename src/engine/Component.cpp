@@ -1,6 +1,7 @@
 #include "engine/Component.h"
 
 #include "engine/GameObject.h"
+#include "engine/HandlerNames.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -47,19 +48,37 @@ void Component::StartCoroutine(Coroutine coroutine) {
 void Component::StopAllCoroutines() { world().scheduler().CancelAllOwnedBy(this); }
 
 void Component::On(std::string name, std::function<void()> handler) {
-  handlers_[std::move(name)] = [h = std::move(handler)](const EventArg&) { h(); };
+  AddHandler({HandlerNames::Intern(name), std::move(handler), {}});
 }
 
 void Component::OnWithArg(std::string name, std::function<void(const EventArg&)> handler) {
-  handlers_[std::move(name)] = std::move(handler);
+  AddHandler({HandlerNames::Intern(name), {}, std::move(handler)});
+}
+
+void Component::AddHandler(Handler handler) {
+  // A name given again replaces its handler.
+  for (Handler& h : handlers_) {
+    if (h.name == handler.name) {
+      h = std::move(handler);
+      return;
+    }
+  }
+  if (handlers_.empty()) handlers_.reserve(kTypicalHandlers);
+  handlers_.push_back(std::move(handler));
 }
 
 bool Component::HandleMessage(std::string_view name, const EventArg& arg) {
-  auto it = handlers_.find(name);
-  if (it == handlers_.end()) return false;
-  auto handler = it->second;  // a handler may replace itself while it runs
-  handler(arg);
-  return true;
+  for (const Handler& h : handlers_) {
+    if (h.name != name) continue;
+    const Handler handler = h;  // a handler may replace itself, or add others, while it runs
+    if (handler.plain) {
+      handler.plain();
+    } else if (handler.withArg) {
+      handler.withArg(arg);
+    }
+    return true;
+  }
+  return false;
 }
 
 bool Component::CheckWired(std::initializer_list<Wire> wires) const {

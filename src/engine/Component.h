@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <map>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -111,7 +111,18 @@ class Component : public Tracked {
   std::uint64_t creationOrder_ = 0;  // set when it joins the world
   std::uint32_t startPlace_ = ComponentList::kUnlisted;   // in the world's list waiting for Start
   std::uint32_t updatePlace_ = ComponentList::kUnlisted;  // in the world's list of updates
-  std::map<std::string, std::function<void(const EventArg&)>, std::less<>> handlers_;
+  // A handler takes the event's argument or not; kept as given, so the
+  // common one (a small lambda without argument) needs no heap block, when
+  // it is added nor each time it is called. A component has a handful, so
+  // they sit in one small list under their interned names (HandlerNames).
+  struct Handler {
+    std::string_view name;
+    std::function<void()> plain;
+    std::function<void(const EventArg&)> withArg;
+  };
+  static constexpr std::size_t kTypicalHandlers = 4;  // a tile has four
+  void AddHandler(Handler handler);
+  std::vector<Handler> handlers_;
 };
 
 }  // namespace engine

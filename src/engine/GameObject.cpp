@@ -250,9 +250,14 @@ void GameObject::SetPosition(Vec2 worldPosition) {
 }
 
 Rect GameObject::WorldRect() const {
-  Affine2 m = WorldMatrix();
-  Vec2 scale = m.Scale();
-  return {{m.tx, m.ty}, {size_.x * scale.x, size_.y * scale.y}};
+  // The size is part of the transform version too.
+  if (worldRectVersion_ != transformVersion_) {
+    Affine2 m = WorldMatrix();
+    Vec2 scale = m.Scale();
+    worldRect_ = {{m.tx, m.ty}, {size_.x * scale.x, size_.y * scale.y}};
+    worldRectVersion_ = transformVersion_;
+  }
+  return worldRect_;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -217,6 +217,10 @@ class GameObject final : public Tracked {
   mutable Affine2 worldMatrix_;
   mutable bool localMatrixValid_ = false;
   mutable std::uint64_t worldMatrixVersion_ = UINT64_MAX;  // the transformVersion it was computed at
+  // The world rectangle, asked of every object under the pointer at each
+  // press, kept like the world matrix until the version moves on.
+  mutable Rect worldRect_;
+  mutable std::uint64_t worldRectVersion_ = UINT64_MAX;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,10 @@ namespace tritile {
 class LevelMaps : public engine::SharedInstance<LevelMaps> {
  public:
   // Layout text of level n at entry n; entry 0 is empty.
-  const std::vector<std::string>& mapStr() const { return table_.mapStr; }
-  const std::vector<int>& tileTypesOfEachLevel() const { return tileTypes_.tileTypesOfEachLevel; }
-  const TileThemes& themes() const { return themes_; }
-  float CentreCorrection(int level) const { return table_.CentreCorrection(level); }
+  const std::vector<std::string>& mapStr() const { return table_->mapStr; }
+  const std::vector<int>& tileTypesOfEachLevel() const { return tileTypes_->tileTypesOfEachLevel; }
+  const TileThemes& themes() const { return *themes_; }
+  float CentreCorrection(int level) const { return table_->CentreCorrection(level); }
 
   // Decodes the layout of a level. Throws LevelDataError (naming the level)
   // when its text is broken; the level is then not built.
@@ -39,9 +40,11 @@ class LevelMaps : public engine::SharedInstance<LevelMaps> {
   void Awake() override;
 
  private:
-  LevelTable table_;
-  TileTypesTable tileTypes_;
-  TileThemes themes_;
+  // Shared with every world of the process that read the same files: they
+  // do not change once read.
+  std::shared_ptr<const LevelTable> table_ = std::make_shared<const LevelTable>();
+  std::shared_ptr<const TileTypesTable> tileTypes_ = std::make_shared<const TileTypesTable>();
+  std::shared_ptr<const TileThemes> themes_ = std::make_shared<const TileThemes>();
 };
 
 }  // namespace tritile

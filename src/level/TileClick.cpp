@@ -121,15 +121,8 @@ void TileClick::Fade(float dt) {
 }
 
 void TileClick::ApplyTint(const engine::Color& color) {
-  if (!face) return;
-  auto tint = [&](engine::GameObject& o) {
-    if (auto* image = o.GetComponent<engine::Image>()) image->SetColor(color);
-  };
-  tint(*face);
-  for (int i = 0; i < face->childCount(); ++i) {
-    engine::GameObject& child = *face->GetChild(i);
-    tint(child);
-    for (int j = 0; j < child.childCount(); ++j) tint(*child.GetChild(j));
+  for (const auto& image : tintedImages) {
+    if (image) image->SetColor(color);
   }
 }
 

@@ -66,6 +66,10 @@ class TileClick : public engine::Component,
   engine::Handle<engine::GameObject> coinMarker;
   engine::Handle<TileBomb> tileBomb;
   engine::Handle<QuestionSkin> questionSkin;
+  // The images a tint colours: the face's and those of its parts and their
+  // children, listed by the factory as it makes each part, so a fading tile
+  // need not search its parts every frame.
+  std::vector<engine::Handle<engine::Image>> tintedImages;
 
   void Tap();
   void SendTileToSlot();

@@ -57,7 +57,7 @@ int MarkerIndex(const GameObject& face, std::initializer_list<const char*> befor
   return index;
 }
 
-// A part made late takes the colour the tile's tint gave its siblings: the
+// A part made late takes the colour the tint gave its siblings: the
 // tint reaches the face's children and their children.
 void TintLikeFace(GameObject& part, const GameObject& face) {
   const auto* faceImage = face.GetComponent<engine::Image>();
@@ -67,6 +67,16 @@ void TintLikeFace(GameObject& part, const GameObject& face) {
   };
   tint(part);
   for (int i = 0; i < part.childCount(); ++i) tint(*part.GetChild(i));
+}
+
+// The images of a part of the face and of its children join those the
+// tile's tint colours.
+void ListTinted(TileClick& tile, const GameObject& part) {
+  auto list = [&](const GameObject& o) {
+    if (auto* image = o.GetComponent<engine::Image>()) tile.tintedImages.emplace_back(image);
+  };
+  list(part);
+  for (int i = 0; i < part.childCount(); ++i) list(*part.GetChild(i));
 }
 
 GameObject& BuildTile(engine::World& world, GameObject* parent, const std::string& tag,
@@ -97,6 +107,9 @@ GameObject& BuildTile(engine::World& world, GameObject* parent, const std::strin
   auto& click = tile.AddComponent<TileClick>();
   click.face = face;
   click.picture = pictureImage;
+  click.tintedImages.reserve(4);  // the face, the picture and a marker or two
+  click.tintedImages.emplace_back(face.GetComponent<engine::Image>());
+  for (int i = 0; i < face.childCount(); ++i) ListTinted(click, *face.GetChild(i));
   return tile;
 }
 
@@ -129,6 +142,7 @@ GameObject* TileFactory::EnsureCoinPart(TileClick& tile) {
   coin.SetActive(false);
   coin.SetSiblingIndex(MarkerIndex(*face, {}));
   TintLikeFace(coin, *face);
+  ListTinted(tile, coin);
   tile.coinMarker = coin;
   return &coin;
 }
@@ -160,6 +174,7 @@ TileBomb* TileFactory::EnsureBombPart(TileClick& tile) {
   bomb.SetActive(false);
   bomb.SetSiblingIndex(MarkerIndex(*face, {"Coin"}));
   TintLikeFace(bomb, *face);
+  ListTinted(tile, bomb);
 
   auto& tileBomb = tile.gameObject().AddComponent<TileBomb>();
   tileBomb.marker = bomb;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/World.h"
 #include "engine/SharedInstance.h"
 #include "engine/TestComponents.h"
@@ -183,6 +185,22 @@ TEST_F(WorldTest, MessagesReachNamedHandlersWithTheirArgument) {
   EXPECT_TRUE(o.SendMessage("Add", 10));
   EXPECT_FALSE(o.SendMessage("Unknown"));
   EXPECT_EQ(got, 11);
+
+  // A name given again replaces its handler, even one of the other kind; a
+  // handler may replace itself and add others while it runs; a name made
+  // at run time from a temporary is found by its text.
+  got = 0;
+  r.On("Add", [&] { got += 100; });
+  r.On("Swap", [&] {
+    r.On("Swap", [&] { got += 1000; });
+    r.On(std::string("La") + "ter", [&] { got += 10'000; });
+    got += 20'000;
+  });
+  EXPECT_TRUE(o.SendMessage("Add", 10));
+  EXPECT_TRUE(o.SendMessage("Swap"));
+  EXPECT_TRUE(o.SendMessage("Swap"));
+  EXPECT_TRUE(o.SendMessage(std::string("Later")));
+  EXPECT_EQ(got, 100 + 20'000 + 1000 + 10'000);
 }
 
 }  // namespace

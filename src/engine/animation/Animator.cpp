@@ -24,7 +24,12 @@ void Animator::Awake() {
   world().System<AnimatorSystem>(FramePhase::Animation).Register(*this);
 }
 
+void Animator::OnEnable() {
+  world().System<AnimatorSystem>(FramePhase::Animation).Play(*this);
+}
+
 void Animator::OnDisable() {
+  if (auto* system = world().FindSystem<AnimatorSystem>()) system->Pause(*this);
   // Still enabled means the object went inactive (hidden), not the animator
   // switched off: a hidden object starts over when it is shown again.
   if (enabled()) Rewind();
@@ -38,6 +43,7 @@ void Animator::Rewind() {
   values_.clear();
   state_ = -1;
   if (controller_) {
+    values_.reserve(controller_->parameters().size());
     for (const AnimatorParameter& p : controller_->parameters()) values_.push_back(p.defaultValue);
     if (controller_->stateCount() > 0) {
       Enter(controller_->defaultState());

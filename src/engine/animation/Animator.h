@@ -83,6 +83,7 @@ class Animator : public Component {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -110,6 +111,7 @@ class Animator : public Component {
   bool entryPending_ = false;  // the state's time-0 events are still to fire
   std::uint64_t epoch_ = 0;    // changes whenever the state is (re)entered
   float speed_ = 1.0f;
+  std::uint64_t registration_ = 0;  // its place in the system's wake order; 0 before Awake
 };
 
 }  // namespace engine

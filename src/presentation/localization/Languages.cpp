@@ -11,6 +11,7 @@
 #include "presentation/localization/DynamicSentences.h"
 #include "presentation/localization/LanguageChoice.h"
 #include "presentation/localization/LanguageOverride.h"
+#include "presentation/localization/StringTablesCache.h"
 
 namespace tritile {
 namespace {
@@ -19,16 +20,31 @@ constexpr int photowallPhotoCount = 12;
 
 }  // namespace
 
+namespace {
+
+// What the first scene of a world read, for every later scene of it.
+struct ReadStringTables {
+  std::shared_ptr<const StringTables> tables;
+};
+
+}  // namespace
+
 void Languages::Awake() {
-  // The files are read once a run; every later scene copies what was read.
-  if (const StringTables* loaded = world().Get<StringTables>()) {
-    tables = *loaded;
+  // The files are read once a run; every later scene shares what was read,
+  // and a later world of the same process what an earlier one read.
+  if (const ReadStringTables* loaded = world().Get<ReadStringTables>()) {
+    tables_ = loaded->tables;
     return;
   }
   std::vector<StringTableIssue> issues;
-  tables = StringTables::Load(engine::ContentFiles::Root(), issues);
+  tables_ = StringTablesCache::Load(engine::ContentFiles::Root(), issues);
   for (const StringTableIssue& issue : issues) world().Log("[Strings] " + issue.Describe());
-  world().Emplace<StringTables>(tables);
+  world().Emplace<ReadStringTables>(ReadStringTables{tables_});
+}
+
+const StringTables& Languages::tables() const {
+  static const StringTables english;
+  return tables_ ? *tables_ : english;
 }
 
 void Languages::Start() {
@@ -70,7 +86,7 @@ void Languages::ChangeTexts(int index) {
     engine::Text* label = localized->label();
     if (!label) continue;
     const StringKey& key = localized->key;
-    label->SetText((tables.*key.table).Get(index, key.column) + std::string(key.suffix));
+    label->SetText((tables().*key.table).Get(index, key.column) + std::string(key.suffix));
   }
 }
 
@@ -92,35 +108,35 @@ void Languages::UseCurrentFont(engine::Text* label) const {
 
 std::string Languages::TranslateTutorials(TutorialsType type) const {
   switch (type) {
-    case TutorialsType::Gameplay: return Cell(tables.tutorials, 2);
-    case TutorialsType::Undo: return Cell(tables.tutorials, 3);
-    case TutorialsType::Hint: return Cell(tables.tutorials, 4);
-    case TutorialsType::Shuffle: return Cell(tables.tutorials, 5);
+    case TutorialsType::Gameplay: return Cell(tables().tutorials, 2);
+    case TutorialsType::Undo: return Cell(tables().tutorials, 3);
+    case TutorialsType::Hint: return Cell(tables().tutorials, 4);
+    case TutorialsType::Shuffle: return Cell(tables().tutorials, 5);
     default: return {};
   }
 }
 
 std::string Languages::TranslateTips(TipsType tip) const {
   switch (tip) {
-    case TipsType::NoNetwork: return Cell(tables.tips, 0);
-    case TipsType::AdLoading: return Cell(tables.tips, 1);
-    case TipsType::NoCoins: return Cell(tables.tips, 2);
-    case TipsType::PurchaseSuccess: return Cell(tables.tips, 3);
-    case TipsType::AtLeastOneOn: return Cell(tables.tips, 4);
-    case TipsType::ChallengeLocked: return Cell(tables.tips, 5);
-    case TipsType::NoPawCoins: return Cell(tables.tips, 7);
-    case TipsType::MakeupAllDone: return Cell(tables.navigators, 7);
+    case TipsType::NoNetwork: return Cell(tables().tips, 0);
+    case TipsType::AdLoading: return Cell(tables().tips, 1);
+    case TipsType::NoCoins: return Cell(tables().tips, 2);
+    case TipsType::PurchaseSuccess: return Cell(tables().tips, 3);
+    case TipsType::AtLeastOneOn: return Cell(tables().tips, 4);
+    case TipsType::ChallengeLocked: return Cell(tables().tips, 5);
+    case TipsType::NoPawCoins: return Cell(tables().tips, 7);
+    case TipsType::MakeupAllDone: return Cell(tables().navigators, 7);
   }
   return {};
 }
 
-std::string Languages::TranslateTopLevel() const { return Cell(tables.settingsLang, 0); }
+std::string Languages::TranslateTopLevel() const { return Cell(tables().settingsLang, 0); }
 
 std::string Languages::TranslateSelectMenu(std::string_view type) const {
-  if (type == "Background") return Cell(tables.miniMapAndUnlocking, 6);
-  if (type == "Theme") return Cell(tables.miniMapAndUnlocking, 4);
-  if (type == "Stars") return Cell(tables.miniMapAndUnlocking, 8);
-  if (type == "Levels") return Cell(tables.homeLangs, 1);
+  if (type == "Background") return Cell(tables().miniMapAndUnlocking, 6);
+  if (type == "Theme") return Cell(tables().miniMapAndUnlocking, 4);
+  if (type == "Stars") return Cell(tables().miniMapAndUnlocking, 8);
+  if (type == "Levels") return Cell(tables().homeLangs, 1);
   return {};
 }
 
@@ -138,27 +154,27 @@ std::string Languages::TranslateGameLoseDescription(int percent, engine::Text* l
 void Languages::TranslateGameLose2ndDescription(engine::Text* label) {
   if (!label) return;
   UseCurrentFont(label);
-  label->SetText(Cell(tables.catGift, 4));
+  label->SetText(Cell(tables().catGift, 4));
 }
 
 std::string Languages::TranslatePhotowallTotal(int unlockedCount, engine::Text* label) {
   UseCurrentFont(label);
-  return fmt::format("{}: {}/{}", Cell(tables.bonus, 7), unlockedCount, photowallPhotoCount);
+  return fmt::format("{}: {}/{}", Cell(tables().bonus, 7), unlockedCount, photowallPhotoCount);
 }
 
 std::string Languages::TranslateNewScene(engine::Text* label) {
   UseCurrentFont(label);
-  return Cell(tables.navigators, 5);
+  return Cell(tables().navigators, 5);
 }
 
 std::string Languages::TranslateWatch(engine::Text* label) {
   UseCurrentFont(label);
-  return Cell(tables.piggyLang, 1);
+  return Cell(tables().piggyLang, 1);
 }
 
 std::string Languages::TranslatePuzzleComplete(engine::Text* label) {
   UseCurrentFont(label);
-  return Cell(tables.findPuzzle, 3);
+  return Cell(tables().findPuzzle, 3);
 }
 
 std::string Languages::TranslateDailyRewardDays(int day, engine::Text* label) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +35,8 @@ class Languages : public engine::Component {
   std::string KoreanFont = "KoreanFont";
   std::string currentFont = "default";
 
-  StringTables tables;
+  // The tables the scene speaks from (English in every row until it woke).
+  const StringTables& tables() const;
 
   // Sets `font` on every fixed label the scene has.
   void ChangeFonts(const std::string& font);
@@ -71,6 +74,8 @@ class Languages : public engine::Component {
   void Start() override;
 
  private:
+  // Shared with every scene and world that read the same files.
+  std::shared_ptr<const StringTables> tables_;
   const std::string& FontFor(int index) const;
   // Every Localized of the scene (the roots a scene load replaces), active
   // or not.

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/animation/AnimationFixture.h"
 
 namespace engine {
@@ -82,6 +86,89 @@ TEST_F(AnimatorActivationTest, ADestroyedAnimatorLeavesTheSystem) {
   Frame(0.25f);
   EXPECT_EQ(system.registeredCount(), 1u);
   EXPECT_EQ(kept.currentStateName(), "Open");
+}
+
+// Only animators that play are visited, yet always in the order they woke,
+// whatever order they were switched on in; one switched on during the pass
+// plays in it only if its turn is still to come.
+TEST(AnimatorPlayingOrder, EnabledAnimatorsPlayInWakeOrderAndChangesDuringThePassKeepIt) {
+  struct Three {
+    Animator& a;
+    Animator& b;
+    Animator& c;
+    testing::EventJournal& journalOf(Animator& animator) {
+      return *animator.gameObject().GetComponent<testing::EventJournal>();
+    }
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Three&)> arrange;
+    std::size_t playing;  // after arranging
+    const char* firstFrame;
+    const char* secondFrame;
+  };
+  const std::vector<Case> cases = {
+      {"all on", [](Three&) {}, 3, "a b c", "a b c"},
+      {"the first switched off and on again goes back to its place",
+       [](Three& t) {
+         t.a.SetEnabled(false);
+         t.a.SetEnabled(true);
+       },
+       3, "a b c", "a b c"},
+      {"a later one switched on by an earlier one's event plays in the same pass",
+       [](Three& t) {
+         t.c.SetEnabled(false);
+         t.journalOf(t.b).Listen("b", [&t] { t.c.SetEnabled(true); });
+       },
+       2, "a b c", "a b c"},
+      {"an earlier one switched on by a later one's event waits for the next frame",
+       [](Three& t) {
+         t.a.SetEnabled(false);
+         t.journalOf(t.c).Listen("c", [&t] { t.a.SetEnabled(true); });
+       },
+       2, "b c", "a b c"},
+      {"one switched off by an earlier one's event is skipped",
+       [](Three& t) { t.journalOf(t.a).Listen("a", [&t] { t.c.SetEnabled(false); }); }, 3, "a b", "a b"},
+      {"one switched off and on again within the pass keeps its turn",
+       [](Three& t) {
+         t.journalOf(t.a).Listen("a", [&t] {
+           t.b.SetEnabled(false);
+           t.b.SetEnabled(true);
+         });
+       },
+       3, "a b c", "a b c"},
+      {"a hidden one is left out until shown",
+       [](Three& t) { t.b.gameObject().SetActive(false); }, 2, "a c", "a c"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World world{Services{}};
+    std::vector<std::string> lines;
+    auto animatorOn = [&](const char* name) -> Animator& {
+      auto controller = std::make_shared<AnimatorController>(name);
+      auto clip = std::make_shared<AnimationClip>(name, 1.0f, true);  // fires once a frame
+      clip->AddEvent(0.5f, name);
+      controller->AddState("S", clip);
+      GameObject& o = world.CreateObject(name);
+      o.AddComponent<testing::EventJournal>(lines).ListenToAll(*controller);
+      return o.AddComponent<Animator>(controller);
+    };
+    Three three{animatorOn("a"), animatorOn("b"), animatorOn("c")};
+    c.arrange(three);
+    world.Step(0.0f);  // a frame of no time: the list settles, nothing fires
+    auto& system = world.System<AnimatorSystem>(FramePhase::Animation);
+    EXPECT_EQ(system.registeredCount(), 3u);
+    EXPECT_EQ(system.playingCount(), c.playing);
+    auto frame = [&] {
+      world.Step(1.0f);
+      std::string joined;
+      for (const auto& line : lines) joined += (joined.empty() ? "" : " ") + line;
+      lines.clear();
+      return joined;
+    };
+    EXPECT_EQ(frame(), c.firstFrame);
+    EXPECT_EQ(frame(), c.secondFrame);
+  }
 }
 
 }  // namespace

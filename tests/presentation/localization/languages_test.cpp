@@ -85,7 +85,7 @@ TEST_P(LanguagesSceneTest, ChoosesRowAndFontAndRewritesTheLabels) {
     for (Text* label : AllLabels()) EXPECT_EQ(label->text().rfind("authored ", 0), 0u) << label->text();
     return;
   }
-  const StringTables& tables = languages->tables;
+  const StringTables& tables = languages->tables();
   EXPECT_EQ(start->text(), c.start);
   EXPECT_EQ(claimTwice->text(), tables.treasureBoxLang.Get(c.langIndex, 3) + "  x2");
   EXPECT_EQ(piggyClaim->text(), tables.piggyLang.Get(c.langIndex, 2));
@@ -227,7 +227,7 @@ TEST_F(LanguagesTest, TranslationsReadTheirColumns) {
 TEST_F(LanguagesTest, TranslationsFollowTheChosenRow) {
   Build("Spanish");
   world.Step(frame);
-  const StringTables& t = languages->tables;
+  const StringTables& t = languages->tables();
   EXPECT_EQ(languages->TranslateTips(TipsType::MakeupAllDone), t.navigators.Get(7, 7));
   EXPECT_NE(languages->TranslateTips(TipsType::MakeupAllDone), t.tips.Get(7, 7));
   EXPECT_EQ(languages->TranslateTips(TipsType::NoPawCoins), t.tips.Get(7, 7));
@@ -255,7 +255,7 @@ TEST_F(LanguagesTest, RequestsGiveTheirLabelTheCurrentFont) {
   const std::string newScene = languages->TranslateNewScene(&caption);
   EXPECT_EQ(caption.fontRole(), "KoreanFont");
   EXPECT_EQ(caption.text(), "authored Caption");  // the caller writes the text
-  EXPECT_EQ(newScene, languages->tables.navigators.Get(5, 5));
+  EXPECT_EQ(newScene, languages->tables().navigators.Get(5, 5));
   languages->TranslateProgressPopupDescription(5, nullptr);
   languages->ChangeFontsForDynamicObjects(nullptr);
 }
@@ -265,7 +265,7 @@ TEST_F(LanguagesTest, TheSecondLoseDescriptionIsWrittenIntoTheLabel) {
   world.Step(frame);
   Text& panel = Label("LosePanel");
   languages->TranslateGameLose2ndDescription(&panel);
-  EXPECT_EQ(panel.text(), languages->tables.catGift.Get(3, 4));
+  EXPECT_EQ(panel.text(), languages->tables().catGift.Get(3, 4));
   EXPECT_EQ(panel.fontRole(), "JapaneseFont");
   languages->TranslateGameLose2ndDescription(nullptr);
 
