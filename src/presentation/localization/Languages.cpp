@@ -94,7 +94,7 @@ void Languages::TranslateLabel(Localized& localized) const {
   engine::Text* label = localized.label();
   if (!label) return;
   const StringKey& key = localized.key;
-  label->SetText((tables.*key.table).Get(langIndex, key.column) + std::string(key.suffix));
+  label->SetText((tables().*key.table).Get(langIndex, key.column) + std::string(key.suffix));
   label->SetFontRole(currentFont);
 }
 
