@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "level/Timer.h"
 #include "levelend/AdmobManager.h"
+#include "presentation/localization/Languages.h"
 #include "presentation/localization/StringTables.h"
 #include "scenes/AdOverlayBuilder.h"
 
@@ -107,7 +108,7 @@ TEST(LevelSceneAds, TheVideoCardsNoteSpeaksThePlayersLanguage) {
       scene.Step(2);
       ASSERT_TRUE(scene.CardShown());
       const auto* note = scene.Object("AdCanvas/AdCard/RewardedNote").GetComponent<engine::Text>();
-      const StringTables& tables = *scene.world.Get<StringTables>();
+      const StringTables& tables = scene.Object("Canvas/Languages").GetComponent<Languages>()->tables();
       EXPECT_EQ(note->text(), tables.boosterLang.Get(c.row, 2)) << "level " << level;
       EXPECT_EQ(note->fontRole(), c.row == 3 ? "JapaneseFont" : "default");
       EXPECT_EQ(scene.Object("AdCanvas/AdCard/Title").GetComponent<engine::Text>()->text(), tables.demoAds.Get(c.row, 0));
