@@ -266,6 +266,14 @@ class Smoke {
     await seconds(1);  // the home scene's animations settle for the picture
     await this.shoot(page, "home");
     await this.tap(page, home.start);
+    // A new player's first level opens with its tutorial, which holds the
+    // taps until "Got it!" is pressed, as a player would.
+    const tutorial = await this.until(page, "the first level's tutorial", (p) => p && p.scene === "GameScene" && p.gotIt);
+    await seconds(0.5);
+    await this.shoot(page, "tutorial");
+    await this.tap(page, tutorial.gotIt);
+    await this.until(page, "the tutorial closed", (p) => !p.gotIt);
+    await seconds(1);  // its closing animation ends
     const level = await this.until(page, "a level with tiles to tap",
                                    (p) => p && p.scene === "GameScene" && p.tiles && p.tiles.length >= 3);
     await seconds(1);

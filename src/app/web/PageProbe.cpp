@@ -11,6 +11,7 @@
 #include "level/GameManager.h"
 #include "level/Hand.h"
 #include "level/TileClick.h"
+#include "tutorials/Tutorials.h"
 
 namespace tritile {
 
@@ -22,11 +23,29 @@ nlohmann::json PixelOf(const engine::GameObject& object) {
 }
 
 // The button's pixel when a tap on it would be taken now.
-void AddButton(nlohmann::json& page, const char* name, engine::World& world, const char* path) {
-  engine::GameObject* object = world.Find(path);
-  if (!object || !object->activeInHierarchy()) return;
+bool AddButton(nlohmann::json& page, const char* name, engine::GameObject* object) {
+  if (!object || !object->activeInHierarchy()) return false;
   const auto* button = object->GetComponent<engine::Button>();
-  if (button && button->IsInteractable()) page[name] = PixelOf(*object);
+  if (!button || !button->IsInteractable()) return false;
+  page[name] = PixelOf(*object);
+  return true;
+}
+
+void AddButton(nlohmann::json& page, const char* name, engine::World& world, const char* path) {
+  AddButton(page, name, world.Find(path));
+}
+
+// The "Got it!" of the tutorial or tip on screen, which holds every other tap.
+void AddTutorialButton(nlohmann::json& page, engine::World& world) {
+  engine::GameObject* object = world.Find("Canvas/Tutorials");
+  const Tutorials* tutorials = object ? object->GetComponent<Tutorials>() : nullptr;
+  if (!tutorials) return;
+  for (const auto& button : tutorials->onboardingButtons) {
+    if (AddButton(page, "gotIt", button.get())) return;
+  }
+  for (const auto& button : tutorials->tipButtons) {
+    if (AddButton(page, "gotIt", button.get())) return;
+  }
 }
 
 // A tile a tap takes now: on the board, uncovered, not on its way anywhere.
@@ -46,6 +65,7 @@ std::string PageProbe::Describe(engine::World& world, const std::optional<std::s
   AddButton(page, "start", world, "Canvas/StartButton");
   AddButton(page, "win", world, "Canvas/DebugPanel/WinButton");
   AddButton(page, "addCoins", world, "Canvas/DebugPanel/AddCoinsButton");
+  AddTutorialButton(page, world);
   engine::GameObject* managers = world.Find("Canvas/Managers");
   const GameManager* game = managers ? managers->GetComponent<GameManager>() : nullptr;
   engine::GameObject* bar = world.Find("Canvas/SlotBar");
