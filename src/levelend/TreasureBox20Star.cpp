@@ -3,8 +3,6 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "analytics/ZentuvaReqDataCoinGet.h"
-#include "analytics/ZentuvaReqDataItemGet.h"
 #include "analytics/ZentuvaSDK.h"
 #include "boosters/BoosterTypeText.h"
 #include "boosters/SpecialButtons.h"
@@ -13,6 +11,7 @@
 #include "foundation/SaveStore.h"
 #include "level/LevelSounds.h"
 #include "levelend/GameEndAnim.h"
+#include "levelend/RewardRecords.h"
 #include "presentation/audio/MusicManager.h"
 #include "presentation/audio/SoundKeys.h"
 
@@ -70,19 +69,8 @@ void TreasureBox20Star::EarnedTreasureForGameWinReward(int times) {
   for (int i = 0; i < boosters; ++i) {
     if (speicalButtonsScript) speicalButtonsScript->AddBoosterCount(type, 1);
   }
-  if (ZentuvaSDK* sdk = ZentuvaSDK::Instance(world())) {
-    auto coin = sdk->NewRecord<ZentuvaReqDataCoinGet>();
-    coin.g_coin_type = "coin";
-    coin.g_get_source = "game_win_20_stars";
-    coin.g_get_count = coins;
-    sdk->SendEvent("g_coin_get", coin);
-    auto item = sdk->NewRecord<ZentuvaReqDataItemGet>();
-    item.g_item_type = BoosterTypeText(type);
-    item.g_get_source = "game_win_20_stars";
-    item.g_get_count = boosters;
-    sdk->SendEvent("g_item_get", item);
-    sdk->CallSendAppsFlyerEvent("af_rv_treasure_box_for_game_win");
-  }
+  SendChestRewardRecords(world(), "game_win_20_stars", coins, type, boosters);
+  if (ZentuvaSDK* sdk = ZentuvaSDK::Instance(world())) sdk->CallSendAppsFlyerEvent("af_rv_treasure_box_for_game_win");
   StartClosing();
   if (gameEndAnimScript) gameEndAnimScript->ResetGameWinStars();
 }

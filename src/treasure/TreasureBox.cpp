@@ -5,10 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/ZentuvaReqDataCoinGet.h"
-#include "analytics/ZentuvaReqDataItemGet.h"
-#include "analytics/ZentuvaSDK.h"
-#include "boosters/BoosterTypeText.h"
 #include "boosters/SpecialButtons.h"
 #include "engine/ApplicationFocus.h"
 #include "engine/World.h"
@@ -19,6 +15,7 @@
 #include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "level/LevelSounds.h"
+#include "levelend/RewardRecords.h"
 #include "presentation/audio/SoundKeys.h"
 
 namespace tritile {
@@ -176,18 +173,7 @@ void TreasureBox::AfterDialogClaimBtnClicked() {
   const BoosterType type = TreasureBoxRules::BoosterFromText(save.GetString(keys::treasureBoxBooster));
   save.SetInt(keys::Coins, save.GetInt(keys::Coins) + coins);
   if (speicalButtonsScript) speicalButtonsScript->AddBoosterCount(type, 1);
-  if (ZentuvaSDK* sdk = ZentuvaSDK::Instance(world())) {
-    auto coin = sdk->NewRecord<ZentuvaReqDataCoinGet>();
-    coin.g_coin_type = "coin";
-    coin.g_get_source = "treasure_box";
-    coin.g_get_count = coins;
-    sdk->SendEvent("g_coin_get", coin);
-    auto item = sdk->NewRecord<ZentuvaReqDataItemGet>();
-    item.g_item_type = BoosterTypeText(type);
-    item.g_get_source = "treasure_box";
-    item.g_get_count = 1;
-    sdk->SendEvent("g_item_get", item);
-  }
+  SendChestRewardRecords(world(), "treasure_box", coins, type, 1);
   // The next opening prepares a new reward.
   save.SetString(keys::treasureBoxBooster, "");
   if (afterDialog) afterDialog->Close();
