@@ -268,10 +268,10 @@ class Smoke {
     await this.tap(page, home.start);
     // A new player's first level opens with its tutorial, which holds the
     // taps until "Got it!" is pressed, as a player would.
-    const tutorial = await this.until(page, "the first level's tutorial", (p) => p && p.scene === "GameScene" && p.gotIt);
-    await seconds(0.5);
+    await this.until(page, "the first level's tutorial", (p) => p && p.scene === "GameScene" && p.gotIt);
+    await seconds(1);  // the popup grows in; its button is read where it came to rest
     await this.shoot(page, "tutorial");
-    await this.tap(page, tutorial.gotIt);
+    await this.tap(page, (await this.until(page, "the tutorial's Got it", (p) => p.gotIt)).gotIt);
     await this.until(page, "the tutorial closed", (p) => !p.gotIt);
     await seconds(1);  // its closing animation ends
     const level = await this.until(page, "a level with tiles to tap",
