@@ -8,6 +8,7 @@
 #include "engine/ApplicationFocus.h"
 #include "engine/input/PointerInput.h"
 #include "engine/services/AdServiceSystem.h"
+#include "platform/web/BrowserLanguage.h"
 #include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "level/TileThemes.h"
@@ -36,6 +37,8 @@ platform::CanvasSceneRenderer::TilePictures TilePictures() {
 
 WebGame::WebGame(std::optional<int> level, bool debug) : headless_(static_cast<std::uint64_t>(platform::BrowserClock().UtcTime() * 1000.0)) {
   if (store_.openingMessage()) std::fprintf(stderr, "tritile: %s\n", store_.openingMessage()->c_str());
+  // The game speaks the language the browser asks pages for.
+  headless_.device.SetSystemLanguage(platform::BrowserLanguage());
   engine::Services services = headless_.services();
   services.store = &store_;
   services.clock = &clock_;
