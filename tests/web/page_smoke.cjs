@@ -38,6 +38,7 @@ if (!siteDir || !outDir || !browsers[browserName]) {
 const kViewport = { width: 450, height: 800 };
 const kLoadSeconds = 120;   // the page's download, compile and first frame on a loaded machine
 const kStepSeconds = 30;    // any one thing the game is asked to do
+const kSavingSeconds = 120; // the saves written while the page is closed or killed
 const kWholeRunSeconds = 480;
 
 const seconds = (s) => new Promise((resolve) => setTimeout(resolve, s * 1000));
@@ -241,9 +242,11 @@ class Smoke {
       window.smokeWrites = 0;
       window.smokeSaving = setInterval(() => window.Module._tritile_press(at.x, at.y), 4);
     }, shown.addCoins);
-    const end = Date.now() + kStepSeconds * 1000;
+    // A loaded machine (the other tests of a parallel run) can slow the page
+    // to a few frames a second, and the game writes at most once a frame.
+    const end = Date.now() + kSavingSeconds * 1000;
     while ((await page.evaluate(() => window.smokeWrites)) < writes) {
-      if (Date.now() > end) throw new Error(`the game did not write its save ${writes} times within ${kStepSeconds} s`);
+      if (Date.now() > end) throw new Error(`the game did not write its save ${writes} times within ${kSavingSeconds} s`);
       await seconds(0.05);
     }
   }
