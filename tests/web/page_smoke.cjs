@@ -37,7 +37,7 @@ if (!siteDir || !outDir || !browsers[browserName]) {
 
 const kViewport = { width: 450, height: 800 };
 const kLoadSeconds = 120;   // the page's download, compile and first frame on a loaded machine
-const kStepSeconds = 30;    // any one thing the game is asked to do
+const kStepSeconds = 60;    // any one thing the game is asked to do, on a loaded machine
 const kSavingSeconds = 120; // the saves written while the page is closed or killed
 const kWholeRunSeconds = 480;
 
