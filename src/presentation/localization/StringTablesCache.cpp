@@ -1,5 +1,6 @@
 #include "presentation/localization/StringTablesCache.h"
 
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -35,9 +36,25 @@ std::optional<std::vector<FileStamp>> StampsOf(const std::filesystem::path& cont
 struct ReadTables {
   std::filesystem::path root;
   std::vector<FileStamp> stamps;
+  // When the files were read, by the clock of their change times.
+  std::filesystem::file_time_type readAt;
   std::shared_ptr<const StringTables> tables;
   std::vector<StringTableIssue> issues;
 };
+
+// A file system keeps change times only so finely (whole seconds on some,
+// two on others): a file written again of the same size shortly before or
+// after it was read can carry the stamp it had. Such a file is read again
+// rather than trusted.
+constexpr std::chrono::seconds kStampGrain{2};
+
+bool Trusted(const ReadTables& read, const std::filesystem::path& root, const std::vector<FileStamp>& stamps) {
+  if (read.root != root || read.stamps != stamps) return false;
+  for (const FileStamp& stamp : stamps) {
+    if (stamp.changed >= read.readAt - kStampGrain) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -48,10 +65,11 @@ std::shared_ptr<const StringTables> StringTablesCache::Load(const std::filesyste
   static std::mutex guard;
   static std::optional<ReadTables> last;
   std::lock_guard lock(guard);
-  if (!last || last->root != contentRoot || last->stamps != *stamps) {
+  if (!last || !Trusted(*last, contentRoot, *stamps)) {
+    const std::filesystem::file_time_type readAt = std::filesystem::file_time_type::clock::now();
     std::vector<StringTableIssue> found;
     auto tables = std::make_shared<const StringTables>(StringTables::Load(contentRoot, found));
-    last = ReadTables{contentRoot, *stamps, std::move(tables), std::move(found)};
+    last = ReadTables{contentRoot, *stamps, readAt, std::move(tables), std::move(found)};
   }
   issues.insert(issues.end(), last->issues.begin(), last->issues.end());
   return last->tables;
