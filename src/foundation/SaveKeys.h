@@ -39,6 +39,7 @@ inline constexpr IntKey AlbumNewTagThemeID{"AlbumNewTagThemeID", 0};
 inline constexpr IntKey treasureBoxCoins{"treasureBoxCoins", 10};
 inline constexpr IntKey DailyRewardHighestDays{"DailyRewardHighestDays", 1};
 inline constexpr IntKey DailyRewardClaimedDays{"DailyRewardClaimedDays", 0};
+inline constexpr IntKey DailyRewardAdvanceDay{"DailyRewardAdvanceDay"};
 inline constexpr IntKey GoldBrickStageID{"GoldBrickStageID", 1};
 inline constexpr IntKey GoldBrickStageCount{"GoldBrickStageCount", 0};
 inline constexpr IntKey BonusLevelNewBest{"BonusLevelNewBest", 0};
@@ -99,6 +100,7 @@ inline constexpr std::array fixedInts = {
     treasureBoxCoins,
     DailyRewardHighestDays,
     DailyRewardClaimedDays,
+    DailyRewardAdvanceDay,
     GoldBrickStageID,
     GoldBrickStageCount,
     BonusLevelNewBest,
