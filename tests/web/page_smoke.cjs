@@ -327,8 +327,11 @@ class Smoke {
   // commit: but always a whole one.
   async killBrowserWhileSaving(page) {
     await this.remember(page);
-    await page.goto(`${this.base}/?level=3&debug`, { waitUntil: "load" });
-    await this.until(page, "level 3", (p) => p && p.scene === "GameScene", kLoadSeconds);
+    // Level 7 opens without a tutorial: the popups of levels 3 to 5 come
+    // after a delay and hold every tap, the debug panel's too, so on a slow
+    // page they could arrive before the thirty writes and stop them.
+    await page.goto(`${this.base}/?level=7&debug`, { waitUntil: "load" });
+    await this.until(page, "level 7", (p) => p && p.scene === "GameScene", kLoadSeconds);
     await this.saveHard(page, 30);
     await this.remember(page);
     this.browser.process().kill("SIGKILL");
