@@ -9,6 +9,13 @@
 #include "scenes/PhotoWallNoticeBuilder.h"
 #include "scenes/SceneKit.h"
 #include "scenes/StartButtonBuilder.h"
+#include "scenes/home/DailyRewardBuilder.h"
+#include "scenes/home/HomeFlowBuilder.h"
+#include "scenes/home/HomeLuckyWheelBuilder.h"
+#include "scenes/home/HomeNavigatorBuilder.h"
+#include "scenes/home/HomePagesBuilder.h"
+#include "scenes/home/LevelMapBuilder.h"
+#include "scenes/home/MilestonePageBuilder.h"
 
 namespace tritile {
 namespace {
@@ -43,6 +50,25 @@ void BuildHomeScene(engine::World& world) {
   kit.Text("Title", canvas, "Tritile", kTitleAt, kTitleSize, kTitleFont).SetColor(kTitleInk);
   const CoinCounters counters = BuildCoinCounters(kit, canvas);
   const StartButton startButton = BuildStartButton(kit, canvas, controller);
+
+  // The pages first, in draw order; each builder wires what it makes into
+  // the components it adds to the controller object.
+  BuildHomePages(kit, canvas, controller);
+
+  BuildMilestonePage(kit, canvas, controller);
+
+  BuildDailyRewardAtHome(kit, canvas, controller);
+
+  // The bar of tabs lies over every page.
+  BuildHomeNavigator(kit, canvas, controller);
+
+  // The popups, over the pages and the bar.
+  BuildLevelMap(kit, canvas, controller);
+
+  BuildHomeLuckyWheel(kit, canvas, controller);
+
+  BuildHomeFlow(kit, canvas, controller);
+
   // Over the page, when the win panel asked for the photo wall.
   BuildPhotoWallNotice(kit, canvas);
 

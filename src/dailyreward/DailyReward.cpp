@@ -1,0 +1,8 @@
+#include "dailyreward/DailyReward.h"
+
+namespace tritile {
+
+void DailyReward::OpenDailyRewardPopup() {}
+void DailyReward::RefreshEntrance() {}
+
+}  // namespace tritile

@@ -1,0 +1,7 @@
+#include "home/HomeStateControl.h"
+
+namespace tritile {
+
+void HomeStateControl::SetHomeState(HomeState inputState) { homeState = inputState; }
+
+}  // namespace tritile
