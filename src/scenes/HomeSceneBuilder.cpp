@@ -14,6 +14,7 @@
 #include "scenes/home/HomeLuckyWheelBuilder.h"
 #include "scenes/home/HomeNavigatorBuilder.h"
 #include "scenes/home/HomePagesBuilder.h"
+#include "scenes/home/HomeShopAndSettingsBuilder.h"
 #include "scenes/home/LevelMapBuilder.h"
 #include "scenes/home/MilestonePageBuilder.h"
 
@@ -66,6 +67,8 @@ void BuildHomeScene(engine::World& world) {
   BuildLevelMap(kit, canvas, controller);
 
   BuildHomeLuckyWheel(kit, canvas, controller);
+
+  BuildHomeShopAndSettings(kit, canvas, controller);
 
   BuildHomeFlow(kit, canvas, controller);
 
