@@ -37,6 +37,9 @@ inline constexpr IntKey NextLevelThemeID{"NextLevelThemeID", 0};
 inline constexpr IntKey AlbumNewTagBgID{"AlbumNewTagBgID", 0};
 inline constexpr IntKey AlbumNewTagThemeID{"AlbumNewTagThemeID", 0};
 inline constexpr IntKey treasureBoxCoins{"treasureBoxCoins", 10};
+// 1 while the prepared treasure reward was paid for by its ad and not yet
+// claimed: a game closed in between offers the claim again.
+inline constexpr IntKey treasureBoxEarned{"treasureBoxEarned"};
 inline constexpr IntKey DailyRewardHighestDays{"DailyRewardHighestDays", 1};
 inline constexpr IntKey DailyRewardClaimedDays{"DailyRewardClaimedDays", 0};
 inline constexpr IntKey DailyRewardAdvanceDay{"DailyRewardAdvanceDay"};
@@ -98,6 +101,7 @@ inline constexpr std::array fixedInts = {
     AlbumNewTagBgID,
     AlbumNewTagThemeID,
     treasureBoxCoins,
+    treasureBoxEarned,
     DailyRewardHighestDays,
     DailyRewardClaimedDays,
     DailyRewardAdvanceDay,

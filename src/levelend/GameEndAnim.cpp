@@ -14,7 +14,7 @@
 #include "level/LevelSounds.h"
 #include "level/Timer.h"
 #include "levelend/GameWinRules.h"
-#include "levelend/PopupClips.h"
+#include "presentation/popups/PopupClips.h"
 #include "presentation/audio/AudioSettings.h"
 #include "presentation/audio/SoundKeys.h"
 

@@ -8,7 +8,7 @@
 #include "home/CatGiftRun.h"
 #include "level/GameManager.h"
 #include "level/LevelSounds.h"
-#include "levelend/PopupClips.h"
+#include "presentation/popups/PopupClips.h"
 #include "presentation/audio/SoundKeys.h"
 
 namespace tritile {

@@ -5,7 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "foundation/BoosterType.h"
-#include "tutorials/PopupEndAnim.h"
+#include "presentation/popups/PopupEndAnim.h"
 
 namespace tritile {
 

@@ -4,7 +4,7 @@
 
 #include "ads/ReviveTuning.h"
 #include "engine/animation/Animator.h"
-#include "levelend/PopupClips.h"
+#include "presentation/popups/PopupClips.h"
 #include "presentation/localization/LabelKeys.h"
 
 namespace tritile {

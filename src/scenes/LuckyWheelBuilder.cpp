@@ -5,7 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "boosters/SpecialButtons.h"
 #include "levelend/AdmobManager.h"
-#include "levelend/PopupClips.h"
+#include "presentation/popups/PopupClips.h"
 #include "presentation/localization/LabelKeys.h"
 #include "wheel/LuckyWheelClips.h"
 #include "wheel/WheelSectors.h"

@@ -10,6 +10,8 @@
 #include "piggybank/PiggyEndAnim.h"
 #include "presentation/localization/LabelKeys.h"
 #include "presentation/PiggyBankTuning.h"
+#include "presentation/popups/PopupClips.h"
+#include "presentation/popups/PopupEndAnim.h"
 
 namespace tritile {
 namespace {
@@ -140,11 +142,17 @@ PiggyBankParts BuildPiggyBank(SceneKit& kit, GameObject& canvas, const Hand& han
   GameObject& box = *popup.FindChild("Panel");
   made.popup = popup;
   bank.piggyBank = popup;
+  // It closes as the other popups do: the panel shrinks away, then the
+  // whole popup goes.
+  auto& closing = popup.AddComponent<PopupEndAnim>();
+  closing.popup = popup;
+  closing.animator = popup.AddComponent<engine::Animator>(
+      PopupClips::Controller({"PiggyBankPopup", {{"CloseButtonClicked", "PopupEndAnimEvent"}}, ""}));
   kit.Localize(kit.Text("Title", box, "Piggy Bank", kTitleAt, kTitleSize, kTitleFont), LabelKeys::piggyBank)
       .SetColor(SceneKit::kPanelInk);
   engine::Button& close = kit.Button("CloseButton", box, "ui/buttonRound", "X", kCloseAt, kCloseSize,
-                                     [handle = engine::Handle<GameObject>(popup)] {
-                                       if (handle) handle->SetActive(false);
+                                     [handle = engine::Handle<PopupEndAnim>(closing)] {
+                                       if (handle) handle->CloseButtonClicked();
                                      });
 
   kit.Localize(kit.Text("CoinsCaption", box, "COINS", kCoinsCaptionAt, kCaptionSize, kCaptionFont), LabelKeys::piggyCoins)

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "levelend/PopupClips.h"
+#include "presentation/popups/PopupClips.h"
 #include "presentation/localization/LabelKeys.h"
-#include "tutorials/PopupEndAnim.h"
+#include "presentation/popups/PopupEndAnim.h"
 #include "tutorials/TutorialPictures.h"
 #include "tutorials/TutorialPopupEndAnim.h"
 

@@ -1,7 +1,7 @@
 #include "scenes/UnlockSlotPopupBuilder.h"
 
 #include "engine/animation/Animator.h"
-#include "levelend/PopupClips.h"
+#include "presentation/popups/PopupClips.h"
 #include "presentation/localization/LabelKeys.h"
 
 namespace tritile {

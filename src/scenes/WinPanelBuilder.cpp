@@ -7,7 +7,7 @@
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Slider.h"
 #include "levelend/GameWinPhotoCollectAnim.h"
-#include "levelend/PopupClips.h"
+#include "presentation/popups/PopupClips.h"
 #include "presentation/localization/LabelKeys.h"
 
 namespace tritile {

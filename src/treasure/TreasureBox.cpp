@@ -62,6 +62,22 @@ void TreasureBox::Start() {
               {"afterPopupImageHint", bool(afterPopupImageHint)},
               {"afterPopupImageShuffle", bool(afterPopupImageShuffle)},
               {"speicalButtonsScript", bool(speicalButtonsScript)}});
+  OfferAnEarnedClaim();
+}
+
+void TreasureBox::OfferAnEarnedClaim() {
+  SaveStore& save = *world().Get<SaveStore>();
+  if (save.GetInt(keys::treasureBoxEarned, 0) == 0) return;
+  // The ad was watched, and the claim never came: the game was closed or
+  // the level left in between. The reward is the player's; the claim is
+  // offered again. Without a prepared reward there is nothing to offer.
+  if (save.GetString(keys::treasureBoxBooster).empty()) {
+    save.SetInt(keys::treasureBoxEarned, 0);
+    return;
+  }
+  claimEarned_ = true;
+  SetTreasureBoxPopups();
+  if (afterDialog) afterDialog->Show();
 }
 
 void TreasureBox::ResumeTreasureBoxCountdown() {
@@ -158,6 +174,7 @@ void TreasureBox::EarnedTreasureReward() {
   if (clock) world().Get<SaveStore>()->SetInt(keys::treasureBoxTimestamp, clock->UtcSeconds());
   ResumeTreasureBoxCountdown();
   claimEarned_ = true;
+  world().Get<SaveStore>()->SetInt(keys::treasureBoxEarned, 1);
   SetTreasureBoxPopups();
   if (afterDialog) afterDialog->Show();
 }
@@ -176,6 +193,7 @@ void TreasureBox::AfterDialogClaimBtnClicked() {
   SendChestRewardRecords(world(), "treasure_box", coins, type, 1);
   // The next opening prepares a new reward.
   save.SetString(keys::treasureBoxBooster, "");
+  save.SetInt(keys::treasureBoxEarned, 0);
   if (afterDialog) afterDialog->Close();
 }
 

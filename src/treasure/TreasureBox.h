@@ -74,9 +74,12 @@ class TreasureBox : public engine::Component {
   void ShowBooster(BoosterType type, const engine::Handle<engine::GameObject>& undo,
                    const engine::Handle<engine::GameObject>& hint, const engine::Handle<engine::GameObject>& shuffle);
   void ShowReady(bool ready);
+  // A reward earned by its ad in an earlier run and never claimed.
+  void OfferAnEarnedClaim();
 
   bool ready_ = false;
-  // Set by the ad's reward, used up by the claim it pays for.
+  // Set by the ad's reward, used up by the claim it pays for; kept in the
+  // save too ("treasureBoxEarned") so that closing the game does not lose it.
   bool claimEarned_ = false;
   // The whole seconds the cooldown text shows; -1 before it was written.
   long long shownWholeSeconds_ = -1;

@@ -4,41 +4,38 @@
 
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
-#include "levelend/PopupClips.h"
+#include "presentation/popups/PopupClips.h"
 
 namespace tritile {
+
+TreasureDialog::TreasureDialog() {
+  options.buttonSound = false;
+  options.endWithoutClose = false;
+}
 
 std::shared_ptr<const engine::AnimatorController> TreasureDialog::Controller() {
   return PopupClips::Controller({"TreasureDialog", {{"CloseButtonClicked", "PopupEndAnimEvent"}}, ""});
 }
 
-void TreasureDialog::Awake() { On("PopupEndAnimEvent", [this] { PopupEndAnimEvent(); }); }
-
-void TreasureDialog::OnEnable() {
-  // Shown again before the last close's task ran: that task is not this
-  // showing's.
-  CancelInvoke(fallback_);
-  closing_ = false;
-  if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetBool("CloseButtonClicked", false);
+void TreasureDialog::Awake() {
+  // The dialog is the popup: its end hides this object, not the canvas.
+  if (!popup) popup = gameObject();
+  if (!animator) animator = gameObject().GetComponent<engine::Animator>();
+  PopupEndAnim::Awake();
 }
 
 void TreasureDialog::Show() { gameObject().SetActive(true); }
 
-bool TreasureDialog::shown() const { return gameObject().activeSelf() && !closing_; }
+bool TreasureDialog::shown() const { return gameObject().activeSelf() && !closing(); }
 
 void TreasureDialog::Close() {
-  if (!gameObject().activeSelf() || closing_) return;
-  closing_ = true;
-  if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetBool("CloseButtonClicked", true);
-  fallback_ = Invoke([this] { PopupEndAnimEvent(); }, PopupClips::kCloseFallbackSeconds);
+  if (!gameObject().activeSelf()) return;
+  CloseButtonClicked();
 }
 
-void TreasureDialog::PopupEndAnimEvent() {
-  if (!closing_) return;
-  closing_ = false;
-  gameObject().SetActive(false);
+void TreasureDialog::DescribeFields(nlohmann::ordered_json& fields) const {
+  fields["shown"] = shown();
+  fields["closing"] = closing();
 }
-
-void TreasureDialog::DescribeFields(nlohmann::ordered_json& fields) const { fields["shown"] = shown(); }
 
 }  // namespace tritile

@@ -2,21 +2,24 @@
 
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/TaskId.h"
 #include "engine/animation/AnimatorController.h"
+#include "presentation/popups/PopupEndAnim.h"
 
 namespace tritile {
 
 // One of the treasure box's two dialogs (before the ad, after it): it opens
-// by being shown, and closes through its animation: Close sets the flag
-// "CloseButtonClicked", the panel shrinks away and the clip's end hides
-// the dialog (or, should that event never come, a task a little later).
-class TreasureDialog : public engine::Component {
+// by being shown, and closes through its animation like every popup. It
+// sits on the popup itself and hides that; its buttons play their own sound
+// (a coin for the claim), so the close is silent; and only its close ends
+// it, never a stray end event.
+class TreasureDialog : public PopupEndAnim {
  public:
+  TreasureDialog();
+
   static std::shared_ptr<const engine::AnimatorController> Controller();
 
   void Show();
+  // Closes a shown dialog; a hidden one stays as it is.
   void Close();
   bool shown() const;
 
@@ -25,13 +28,6 @@ class TreasureDialog : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-
- private:
-  void PopupEndAnimEvent();
-
-  bool closing_ = false;
-  engine::TaskId fallback_{};
 };
 
 }  // namespace tritile

@@ -2,7 +2,7 @@
 
 #include "boosters/SpecialButtons.h"
 #include "engine/Handle.h"
-#include "tutorials/PopupEndAnim.h"
+#include "presentation/popups/PopupEndAnim.h"
 
 namespace tritile {
 

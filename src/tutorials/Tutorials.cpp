@@ -11,7 +11,7 @@
 #include "presentation/audio/SoundKeys.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/localization/EnglishStrings.h"
-#include "tutorials/PopupEndAnim.h"
+#include "presentation/popups/PopupEndAnim.h"
 #include "tutorials/TutorialPictures.h"
 
 namespace tritile {

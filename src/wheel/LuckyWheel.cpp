@@ -12,7 +12,7 @@
 #include "foundation/SaveStore.h"
 #include "home/HomeManager.h"
 #include "level/LevelSounds.h"
-#include "levelend/PopupClips.h"
+#include "presentation/popups/PopupClips.h"
 #include "levelend/TreasureBox20Star.h"
 #include "presentation/audio/SoundKeys.h"
 #include "wheel/LuckyWheelClips.h"

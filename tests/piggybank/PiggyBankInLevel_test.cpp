@@ -21,6 +21,7 @@
 #include "piggybank/CoinFlyPrefab.h"
 #include "piggybank/PiggyBank.h"
 #include "piggybank/SlotsForCoinsFly.h"
+#include "presentation/popups/PopupClips.h"
 #include "support/LevelScene.h"
 
 namespace tritile::testing {
@@ -251,7 +252,10 @@ TEST_F(PiggyBankInLevel, ABrokenBankCountsItsCoinsInAndPaysWhenTheTwelfthCoinArr
   EXPECT_FALSE(Shown(panel + "WatchButton"));
   ASSERT_TRUE(play.StepUntil([&] { return close.interactable(); }, 2));
   play.TapButton(panel + "CloseButton");
-  EXPECT_FALSE(Shown("Canvas/PiggyBankPopup"));
+  // It closes through its clip, as every popup does: still there while the
+  // panel shrinks, gone once the clip has ended.
+  EXPECT_TRUE(Shown("Canvas/PiggyBankPopup"));
+  EXPECT_TRUE(play.StepUntil([&] { return !Shown("Canvas/PiggyBankPopup"); }, PopupClips::kCloseSeconds + 0.2));
 }
 
 // Everything of the subtree that is drawn.

@@ -198,6 +198,47 @@ TEST(TreasureBox, TheCountdownGoesOnWhileTheGameIsClosedAndOpensAtFiveMinutes) {
   EXPECT_EQ(third.Field(kBefore + "/Panel/CoinCount", "Text.text"), std::to_string(coins.get<int>()));
 }
 
+// The ad was watched and the game closed before the claim: the next start
+// offers that claim again, for the same reward, paid once and only then.
+TEST(TreasureBox, ARewardEarnedByItsAdSurvivesARestartBeforeTheClaim) {
+  ::tests::TempFolder folder;
+  Json coins, booster;
+  {
+    Game first(&folder.path());
+    first.StartLevelAt(kNoon);
+    first.Run("advance 2");
+    first.Run("press " + kBox + "/ReadyButton");
+    first.Run("press " + kBefore + "/Panel/YesButton");
+    first.Run("ads finish");
+    first.Run("frames 2");
+    ASSERT_TRUE(first.Open(kAfter));
+    coins = first.Stored("treasureBoxCoins");
+    booster = first.Stored("treasureBoxBooster");
+  }
+  Game second(&folder.path(), 99);
+  second.StartLevelAt(kNoon + 30);
+  second.Run("frames 2");
+  ASSERT_TRUE(second.Open(kAfter)) << "the earned claim is offered again";
+  EXPECT_FALSE(second.Ready()) << "the countdown the ad started goes on";
+  EXPECT_EQ(second.Field(kAfter + "/Panel/CoinCount", "Text.text"), std::to_string(coins.get<int>()));
+  const int coinsBefore = second.Stored("Coins").get<int>();
+  const std::string stockKey = BoosterStockKey(booster.get<std::string>());
+  const int stockBefore = second.Stored(stockKey).get<int>();
+  second.Run("press " + kAfter + "/Panel/ClaimButton");
+  EXPECT_EQ(second.Stored("Coins"), coinsBefore + coins.get<int>());
+  EXPECT_EQ(second.Stored(stockKey), stockBefore + 1);
+  EXPECT_EQ(second.Events("g_coin_get").size(), 1u);
+  second.Run("advance 1");
+  EXPECT_FALSE(second.Open(kAfter));
+
+  // Claimed, it is not offered a third time.
+  Game third(&folder.path());
+  third.StartLevelAt(kNoon + 60);
+  third.Run("frames 2");
+  EXPECT_FALSE(third.Open(kAfter));
+  EXPECT_EQ(third.Stored("Coins"), coinsBefore + coins.get<int>());
+}
+
 TEST(TreasureBox, RegainedFocusReadsTheClockAgainAndABackwardClockOrANonsenseTimeShutsItForOneCountdownAtMost) {
   struct Case {
     const char* what;

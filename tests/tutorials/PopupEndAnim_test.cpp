@@ -13,7 +13,8 @@
 #include "presentation/audio/SoundKeys.h"
 #include "presentation/audio/SoundManager.h"
 #include "scenes/GameSetup.h"
-#include "tutorials/PopupEndAnim.h"
+#include "presentation/popups/PopupClips.h"
+#include "presentation/popups/PopupEndAnim.h"
 
 namespace tritile::testing {
 namespace {
@@ -87,7 +88,7 @@ TEST(PopupEndAnim, APopupWhoseEndNeverComesGoesAfterTheFallback) {
     Popup p("", withAnimator);
     p.end->CloseButtonClicked();
     p.end->CloseButtonClicked();  // a second press closes nothing more
-    p.Seconds(PopupEndAnim::kCloseFallbackSeconds - 0.05f);
+    p.Seconds(PopupClips::kCloseFallbackSeconds - 0.05f);
     EXPECT_TRUE(p.popup->activeSelf());
     p.Seconds(0.1f);
     EXPECT_FALSE(p.popup->activeSelf());

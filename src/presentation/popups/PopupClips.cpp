@@ -1,4 +1,4 @@
-#include "levelend/PopupClips.h"
+#include "presentation/popups/PopupClips.h"
 
 #include "engine/animation/AnimationClip.h"
 

@@ -1,10 +1,11 @@
-#include "tutorials/PopupEndAnim.h"
+#include "presentation/popups/PopupEndAnim.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/World.h"
 #include "presentation/audio/SoundKeys.h"
 #include "presentation/audio/SoundManager.h"
+#include "presentation/popups/PopupClips.h"
 
 namespace tritile {
 
@@ -27,7 +28,7 @@ void PopupEndAnim::OnEnable() {
 }
 
 void PopupEndAnim::CloseButtonClicked() {
-  SoundManager::PlaySound(world(), sounds::button);
+  if (options.buttonSound) SoundManager::PlaySound(world(), sounds::button);
   StartClosing();
 }
 
@@ -35,7 +36,7 @@ bool PopupEndAnim::StartClosing() {
   if (closing_) return false;
   closing_ = true;
   if (animator) animator->SetBool(kCloseFlag, true);
-  fallback_ = Invoke([this] { PopupEndAnimEvent(); }, kCloseFallbackSeconds);
+  fallback_ = Invoke([this] { PopupEndAnimEvent(); }, PopupClips::kCloseFallbackSeconds);
   return true;
 }
 
@@ -46,6 +47,7 @@ bool PopupEndAnim::TakeEnd() {
   closing_ = false;
   // Shown and not closing: the popup's own clip ended it, once.
   if (!wasClosing) {
+    if (!options.endWithoutClose) return false;
     const engine::GameObject* shown = PopupObject();
     return shown && shown->activeSelf();
   }

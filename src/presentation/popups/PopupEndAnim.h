@@ -23,9 +23,17 @@ namespace tritile {
 // not leave the board under a backdrop for good. The end runs once a close.
 class PopupEndAnim : public engine::Component {
  public:
-  // How long after a close the popup is taken as closed even without the
-  // clip's end event: the closing clip lasts a quarter of a second.
-  static constexpr float kCloseFallbackSeconds = 0.75f;
+  // Where a popup's close differs from the common one.
+  struct Options {
+    // The close plays "button"; a popup whose buttons play their own sound
+    // (a coin for a claim) closes silently.
+    bool buttonSound = true;
+    // An end event with no close before it (a clip that ends the popup by
+    // itself) hides the shown popup; a popup that only ever goes through
+    // its close ignores such an event.
+    bool endWithoutClose = true;
+  };
+  Options options;
 
   // The popup's animation controller; may be absent.
   engine::Handle<engine::Animator> animator;
