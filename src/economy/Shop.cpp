@@ -2,11 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/ZentuvaReqDataCoinUse.h"
-#include "analytics/ZentuvaReqDataItemGet.h"
-#include "analytics/ZentuvaSDK.h"
 #include "boosters/BoosterTypeText.h"
 #include "boosters/SpecialButtons.h"
+#include "economy/BoosterPurchaseRecords.h"
 #include "engine/World.h"
 #include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
@@ -54,18 +52,7 @@ void Shop::HandleBuy(BoosterType typeToBuy) {
   }
   PlaySound(sounds::coin);
   BoosterPlusOneByType(typeToBuy);
-  if (ZentuvaSDK* sdk = ZentuvaSDK::Instance(world())) {
-    auto got = sdk->NewRecord<ZentuvaReqDataItemGet>();
-    got.g_item_type = BoosterTypeText(typeToBuy);
-    got.g_get_source = "shop";
-    got.g_get_count = 1;
-    sdk->SendEvent("g_item_get", got);
-    auto spent = sdk->NewRecord<ZentuvaReqDataCoinUse>();
-    spent.g_coin_type = "coin";
-    spent.g_use_type = BoosterTypeText(typeToBuy);
-    spent.g_use_count = kBoosterPrice;
-    sdk->SendEvent("g_coin_use", spent);
-  }
+  SendBoosterPurchaseRecords(world(), typeToBuy, "shop", kBoosterPrice);
   const int coins = save().GetInt(keys::Coins) - kBoosterPrice;
   save().SetInt(keys::Coins, coins);
   if (coinsBulletin) coinsBulletin->SetText(std::to_string(coins));

@@ -1,11 +1,30 @@
 #include "scenes/home/HomeShopAndSettingsBuilder.h"
 
+#include "engine/World.h"
+#include "scenes/TipBannerBuilder.h"
+#include "scenes/home/HomeSettingsBuilder.h"
+#include "scenes/home/HomeShopBuilder.h"
+
 namespace tritile {
 
 void BuildHomeShopAndSettings(SceneKit& kit, engine::GameObject& canvas, engine::GameObject& controller) {
-  (void)kit;
-  (void)canvas;
-  (void)controller;
+  engine::World& world = canvas.world();
+  // The buttons belong to the home page (hidden with it when another page
+  // shows); a scene without that page keeps them on the canvas.
+  engine::GameObject* page = world.Find("Canvas/HomePage");
+  engine::GameObject& parent = page ? *page : canvas;
+
+  // The shop's tips ("Not enough coins.", "Purchase successful!") show on
+  // the scene's tip banner; a scene that has none yet gets one, built after
+  // the shop so that it shows above it.
+  engine::GameObject* bannerObject = world.Find("Canvas/TipBanner");
+  TipBanner* banner = bannerObject ? bannerObject->GetComponent<TipBanner>() : nullptr;
+  ShopAtHome& shop = BuildHomeShop(kit, canvas, parent, controller, banner);
+  BuildHomeSettings(kit, canvas, parent, controller);
+  if (!banner) {
+    const TipBannerParts built = BuildTipBanner(kit, canvas);
+    shop.tipBannerScript = built.tips;
+  }
 }
 
 }  // namespace tritile
