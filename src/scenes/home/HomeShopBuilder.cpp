@@ -25,18 +25,18 @@ constexpr Vec2 kCaptionAt{0, -85};
 constexpr Vec2 kCaptionSize{190, 38};
 constexpr float kCaptionFont = 30;
 
-constexpr Vec2 kPanelSize{860, 980};
-constexpr Vec2 kTitleAt{0, 400};
+constexpr Vec2 kPanelSize{860, 820};
+constexpr Vec2 kTitleAt{0, 320};
 constexpr Vec2 kTitleSize{700, 90};
 constexpr float kTitleFont = 60;
-constexpr Vec2 kCoinAt{-90, 300};
+constexpr Vec2 kCoinAt{-90, 225};
 constexpr Vec2 kCoinSize{60, 60};
-constexpr Vec2 kCoinsTextAt{40, 300};
+constexpr Vec2 kCoinsTextAt{40, 225};
 constexpr Vec2 kCoinsTextSize{240, 60};
 constexpr float kCoinsTextFont = 44;
 // One line per booster, top down: its icon with its stock, its buy button.
-constexpr float kFirstBuyY = 150;
-constexpr float kBuyPitch = 170;
+constexpr float kFirstBuyY = 70;
+constexpr float kBuyPitch = 165;
 constexpr float kBuyIconX = -250;
 constexpr Vec2 kBuyIconSize{130, 130};
 constexpr float kStockX = -90;
@@ -46,7 +46,7 @@ constexpr float kBuyButtonX = 180;
 constexpr Vec2 kBuyButtonSize{300, 110};
 constexpr Vec2 kPriceCoinAt{-95, 0};
 constexpr Vec2 kPriceCoinSize{56, 56};
-constexpr Vec2 kCloseAt{380, 440};
+constexpr Vec2 kCloseAt{380, 360};
 constexpr Vec2 kCloseSize{90, 90};
 
 struct BoosterLine {
