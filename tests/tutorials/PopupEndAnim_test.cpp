@@ -101,6 +101,34 @@ TEST(PopupEndAnim, APopupWhoseEndNeverComesGoesAfterTheFallback) {
   }
 }
 
+// The options a popup may differ in: whether its close sounds, and whether
+// an end event that no close asked for (a clip ending the popup by itself)
+// hides it.
+TEST(PopupEndAnim, TheOptionsChangeTheSoundAndTheEndWithoutAClose) {
+  struct Case {
+    const char* what;
+    PopupEndAnim::Options options;
+    bool goneAfterAStrayEnd;
+    std::size_t soundsOfAClose;
+  };
+  const Case cases[] = {
+      {"the common popup", {}, true, 1},
+      {"silent, closed only by its close", {false, false}, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Popup p("PopupEndAnimEvent");
+    p.end->options = c.options;
+    p.panel->SendMessage("PopupEndAnimEvent");
+    EXPECT_EQ(!p.popup->activeSelf(), c.goneAfterAStrayEnd);
+    p.popup->SetActive(true);
+    p.end->CloseButtonClicked();
+    EXPECT_EQ(p.services.effects.oneShots().size(), c.soundsOfAClose);
+    p.Seconds(kCloseClip + 0.05f);
+    EXPECT_FALSE(p.popup->activeSelf()) << "a close ends it either way";
+  }
+}
+
 TEST(PopupEndAnim, TheUnlockEndHidesOnlyTheObjectCarryingIt) {
   Popup p("UnlockPopupEndAnimEvent");
   p.end->CloseButtonClicked();
