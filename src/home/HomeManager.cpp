@@ -199,6 +199,9 @@ engine::Coroutine HomeManager::OnceEveryDay() {
   if (!check.run) co_return;
   OpenDailyRewardLuckyWheel(today);
   ResetChallengeLevel();
+  // The reset shows at once: the balloon and the challenge page read it.
+  ShowBalloonEntrance();
+  ShowPageProgress();
   SendRetentionLogsAfterDelay();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dailyreward/DailyReward.h"
+#include "engine/ui/Text.h"
 #include "foundation/SaveKeys.h"
 #include "home/HomeStateControl.h"
 #include "scenes/SceneKit.h"
@@ -62,6 +63,8 @@ TEST_F(DailyRoutineTest, RunsOnceOnEachNewLocalDayWhateverTheClockDoes) {
     VisitWithWheel();
     EXPECT_EQ(save().GetInt(keys::ChallengeCurrentLevel), step.runs ? 1 : 4) << step.what;
     EXPECT_EQ(save().GetInt(keys::ChallengePaidLevel), step.runs ? 2 : 5) << step.what;
+    EXPECT_EQ(Object("Canvas/ChallengePage/Level").GetComponent<engine::Text>()->text(), step.runs ? "Lv. 1" : "Lv. 4")
+        << step.what << ": the page shows the road as it is now";
     EXPECT_EQ(Shown("Canvas/LuckyWheelPopup"), step.runs) << step.what;
     EXPECT_EQ(save().GetString(keys::LastOpenDate), step.lastOpenDate) << step.what;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/World.h"
+#include "engine/input/PointerInput.h"
 #include "engine/ui/Button.h"
 #include "foundation/SaveStore.h"
 #include "home/HomeRun.h"
@@ -46,8 +47,14 @@ class HomeSceneFixture : public ::testing::Test {
     engine::GameObject* found = world.Find(path);
     return found && found->activeInHierarchy();
   }
+  // A finger on the middle of the object: the press must reach its button,
+  // not something drawn over it or around it.
   void Tap(const std::string& path) {
-    Object(path).GetComponent<engine::Button>()->Click();
+    engine::GameObject& object = Object(path);
+    const engine::Vec2 point = engine::PointerInput::CanvasPointOf(object);
+    const engine::PointerHit hit = engine::PointerInput::Raycast(world, point);
+    EXPECT_EQ(hit.receiver, &object) << "a tap on " << path << " went elsewhere";
+    world.System<engine::PointerInput>(engine::FramePhase::Input).Press(point);
     Frames(2);
   }
 };

@@ -75,11 +75,14 @@ engine::GameObject& Tab(SceneKit& kit, engine::GameObject& bar, engine::GameObje
   engine::Button& button = kit.Button(spec.name, bar, "", "", {x, 0}, kTabSize, {});
   button.AddMessage(controller, spec.message);
   engine::GameObject& tab = button.gameObject();
-  // The tab takes presses over its whole width but draws only its parts.
-  tab.GetComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+  // The tab draws only its symbol and label, and those take its presses.
+  tab.GetComponent<engine::Image>()->SetEnabled(false);
   kit.Image("Glow", tab, "nav/tabGlow", kGlowAt, kGlowSize).SetColor({1, 1, 1, 0});
-  kit.Image("Icon", tab, spec.icon, kIconAt, kIconSize).SetPreserveAspect(true);
-  kit.Localize(kit.Text("Label", tab, spec.english, kLabelAt, kLabelSize, kLabelFont), spec.label).SetColor(kLabelInk);
+  engine::Image& icon = kit.Image("Icon", tab, spec.icon, kIconAt, kIconSize, true);
+  icon.SetPreserveAspect(true);
+  engine::Text& label = kit.Text("Label", tab, spec.english, kLabelAt, kLabelSize, kLabelFont);
+  kit.Localize(label, spec.label).SetColor(kLabelInk);
+  label.SetRaycastTarget(true);
   tab.AddComponent<engine::Animator>(TabController());
   return tab;
 }

@@ -31,12 +31,12 @@ constexpr Vec2 kBalloonSize{130, 190};
 
 // The gold-brick slider lies under the start button, above the tab bar.
 constexpr Vec2 kSliderAt{0, -600};
-constexpr Vec2 kSliderSize{700, 84};
+constexpr Vec2 kSliderSize{780, 84};
 
 // The middle of the page, between the side buttons: three cats on
 // matching tiles.
-constexpr Vec2 kHeroAt{0, 60};
-constexpr Vec2 kHeroSize{600, 420};
+constexpr Vec2 kHeroAt{0, 40};
+constexpr Vec2 kHeroSize{620, 480};
 
 }  // namespace
 
@@ -79,9 +79,9 @@ void BuildHomePageButtons(SceneKit& kit, engine::GameObject& canvas, engine::Gam
 
   engine::GameObject& lock = kit.Object("GoldBrickSliderLock", page, kSliderAt, kSliderSize);
   kit.Plate("Plate", lock, {0, 0}, kSliderSize);
-  kit.Image("Brick", lock, "tile/goldBrick", {-300, 0}, {76, 76}).SetPreserveAspect(true);
-  kit.Image("Lock", lock, "ui/lock", {300, 0}, {64, 64}).SetPreserveAspect(true);
-  kit.Localize(kit.Text("Label", lock, "Gold bricks come later in the game", {0, 0}, {500, 70}, 30),
+  kit.Image("Brick", lock, "tile/goldBrick", {-340, 0}, {76, 76}).SetPreserveAspect(true);
+  kit.Image("Lock", lock, "ui/lock", {340, 0}, {64, 64}).SetPreserveAspect(true);
+  kit.Localize(kit.Text("Label", lock, "Gold bricks come later in the game", {0, 0}, {600, 70}, 28),
                LabelKeys::goldBricksLater);
   lock.SetActive(false);
 

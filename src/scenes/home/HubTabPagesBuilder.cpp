@@ -26,7 +26,7 @@ constexpr Vec2 kPictureAt{0, 190};
 constexpr Vec2 kPictureSize{380, 380};
 // The line that says what is still to come, at the foot of the page.
 constexpr Vec2 kComingAt{0, -520};
-constexpr Vec2 kComingSize{820, 200};
+constexpr Vec2 kComingSize{880, 200};
 constexpr float kComingFont = 40;
 constexpr float kBodyFont = 44;
 
