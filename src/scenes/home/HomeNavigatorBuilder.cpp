@@ -36,26 +36,29 @@ constexpr float kRaisedScale = 1.18f;
 constexpr float kRaisedLift = 14;
 constexpr float kRiseSeconds = 0.15f;
 
+std::shared_ptr<const engine::AnimationClip> TabClip(const char* name, float length, float scaleFrom, float scaleTo,
+                                                     float liftFrom, float liftTo, float glowFrom, float glowTo) {
+  auto clip = std::make_shared<engine::AnimationClip>(name, length);
+  clip->AddTrack("Icon", engine::AnimatedProperty::ScaleX, {{0, scaleFrom}, {length, scaleTo}});
+  clip->AddTrack("Icon", engine::AnimatedProperty::ScaleY, {{0, scaleFrom}, {length, scaleTo}});
+  clip->AddTrack("Icon", engine::AnimatedProperty::PositionY, {{0, kIconAt.y + liftFrom}, {length, kIconAt.y + liftTo}});
+  clip->AddTrack("Glow", engine::AnimatedProperty::Alpha, {{0, glowFrom}, {length, glowTo}});
+  return clip;
+}
+
+// A tab rests until it is opened, rises, and sinks back when another tab
+// opens; a tab that was never open does not move at the scene's start.
 std::shared_ptr<const engine::AnimatorController> TabController() {
   static const std::shared_ptr<const engine::AnimatorController> controller = [] {
     auto c = std::make_shared<engine::AnimatorController>("NavigatorTab");
     c->AddBool("IsClicked");
-    auto rest = std::make_shared<engine::AnimationClip>("TabRest", kRiseSeconds);
-    rest->AddTrack("Icon", engine::AnimatedProperty::ScaleX, {{0, kRaisedScale}, {kRiseSeconds, 1.0f}});
-    rest->AddTrack("Icon", engine::AnimatedProperty::ScaleY, {{0, kRaisedScale}, {kRiseSeconds, 1.0f}});
-    rest->AddTrack("Icon", engine::AnimatedProperty::PositionY,
-                   {{0, kIconAt.y + kRaisedLift}, {kRiseSeconds, kIconAt.y}});
-    rest->AddTrack("Glow", engine::AnimatedProperty::Alpha, {{0, 1.0f}, {kRiseSeconds, 0.0f}});
-    auto raised = std::make_shared<engine::AnimationClip>("TabRaised", kRiseSeconds);
-    raised->AddTrack("Icon", engine::AnimatedProperty::ScaleX, {{0, 1.0f}, {kRiseSeconds, kRaisedScale}});
-    raised->AddTrack("Icon", engine::AnimatedProperty::ScaleY, {{0, 1.0f}, {kRiseSeconds, kRaisedScale}});
-    raised->AddTrack("Icon", engine::AnimatedProperty::PositionY,
-                     {{0, kIconAt.y}, {kRiseSeconds, kIconAt.y + kRaisedLift}});
-    raised->AddTrack("Glow", engine::AnimatedProperty::Alpha, {{0, 0.0f}, {kRiseSeconds, 1.0f}});
-    c->AddState("TabRest", rest);
-    c->AddState("TabRaised", raised);
+    c->AddState("TabRest", TabClip("TabRest", 0, 1, 1, 0, 0, 0, 0));
+    c->AddState("TabRaised", TabClip("TabRaised", kRiseSeconds, 1, kRaisedScale, 0, kRaisedLift, 0, 1));
+    c->AddState("TabLowered", TabClip("TabLowered", kRiseSeconds, kRaisedScale, 1, kRaisedLift, 0, 1, 0));
+    c->SetDefaultState("TabRest");
     c->AddTransition("TabRest", "TabRaised").WhenBool("IsClicked", true);
-    c->AddTransition("TabRaised", "TabRest").WhenBool("IsClicked", false);
+    c->AddTransition("TabLowered", "TabRaised").WhenBool("IsClicked", true);
+    c->AddTransition("TabRaised", "TabLowered").WhenBool("IsClicked", false);
     return c;
   }();
   return controller;
