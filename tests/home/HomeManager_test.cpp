@@ -24,6 +24,7 @@ TEST(HomeManagerLook, StartButtonLookFollowsTheHardAndSuperHardRules) {
       {1, StartButtonLook::normal},     {20, StartButtonLook::normal},
       {23, StartButtonLook::hard},      {25, StartButtonLook::normal},
       {59, StartButtonLook::superHard}, {60, StartButtonLook::normal},
+      {80, StartButtonLook::normal},
       {79, StartButtonLook::superHard}, {85, StartButtonLook::hard},
       {89, StartButtonLook::superHard}, {214, StartButtonLook::hard},
       {215, StartButtonLook::normal},   {219, StartButtonLook::superHard},

@@ -190,6 +190,18 @@ struct EnglishStrings {
       "Shown by the game itself: no real advertiser, nothing is sent anywhere",
       "Demo banner - an ad of our own, nothing real",
   };
+  // The home hub: its pages and the home page's own labels.
+  static constexpr std::array<std::string_view, 9> homeHub = {
+      "New outfits arrive in a later update. Keep collecting paw coins!",
+      "Challenge levels are on their way. Come back soon!",
+      "The album's pages are on their way. Every scene you unlock is kept for it.",
+      "You have dressed up for every trip. New places are on their way.",
+      "Tile themes",
+      "Gold bricks come later in the game",
+      "Paris",
+      "Hawaii",
+      "Next challenge",
+  };
 };
 
 }  // namespace tritile

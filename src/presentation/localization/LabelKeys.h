@@ -58,6 +58,28 @@ struct LabelKeys {
   static constexpr StringKey piggyDescription{&StringTables::piggyLang, 4};
   static constexpr StringKey piggyBonus{&StringTables::settingsLang, 1};
   static constexpr StringKey piggyCoins{&StringTables::settingsLang, 2};
+
+  // The home hub: the tabs of the bar, its pages and the home page.
+  static constexpr StringKey dressUp{&StringTables::dressUp, 0};
+  static constexpr StringKey dressUpHelp{&StringTables::dressUp, 1};
+  static constexpr StringKey itCosts{&StringTables::dressUp, 2};
+  static constexpr StringKey album{&StringTables::navigators, 0};
+  static constexpr StringKey challenge{&StringTables::navigators, 1};
+  static constexpr StringKey milestone{&StringTables::navigators, 2};
+  static constexpr StringKey back{&StringTables::navigators, 3};
+  static constexpr StringKey comingSoon{&StringTables::navigators, 7};
+  static constexpr StringKey play{&StringTables::challenge, 2};
+  static constexpr StringKey dailyChallenge{&StringTables::challenge, 3};
+  static constexpr StringKey background{&StringTables::miniMapAndUnlocking, 6};
+  static constexpr StringKey outfitsComing{&StringTables::homeHub, 0};
+  static constexpr StringKey challengeComing{&StringTables::homeHub, 1};
+  static constexpr StringKey albumComing{&StringTables::homeHub, 2};
+  static constexpr StringKey everyTripDone{&StringTables::homeHub, 3};
+  static constexpr StringKey tileThemes{&StringTables::homeHub, 4};
+  static constexpr StringKey goldBricksLater{&StringTables::homeHub, 5};
+  static constexpr StringKey paris{&StringTables::homeHub, 6};
+  static constexpr StringKey hawaii{&StringTables::homeHub, 7};
+  static constexpr StringKey nextChallenge{&StringTables::homeHub, 8};
 };
 
 }  // namespace tritile

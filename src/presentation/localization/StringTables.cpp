@@ -13,7 +13,7 @@ namespace {
 using E = EnglishStrings;
 using S = StringTables;
 
-const std::array<StringTables::Entry, 20> catalog = {{
+const std::array<StringTables::Entry, 21> catalog = {{
     {"homeLangs", &S::homeLangs, E::homeLangs},
     {"settingsLang", &S::settingsLang, E::settingsLang},
     {"piggyLang", &S::piggyLang, E::piggyLang},
@@ -34,6 +34,7 @@ const std::array<StringTables::Entry, 20> catalog = {{
     {"catGift", &S::catGift, E::catGift},
     {"dressUp", &S::dressUp, E::dressUp},
     {"demoAds", &S::demoAds, E::demoAds},
+    {"homeHub", &S::homeHub, E::homeHub},
 }};
 
 constexpr int piggyStageOneColumn = 2;

@@ -51,6 +51,8 @@ class StringTables {
   LanguageTable dressUp;
   // The game's own demonstration ads (card and banner).
   LanguageTable demoAds;
+  // The home hub's pages and the home page's own labels.
+  LanguageTable homeHub;
 
  private:
   struct Unfinished {};
