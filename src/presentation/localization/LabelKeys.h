@@ -58,6 +58,12 @@ struct LabelKeys {
   static constexpr StringKey piggyDescription{&StringTables::piggyLang, 4};
   static constexpr StringKey piggyBonus{&StringTables::settingsLang, 1};
   static constexpr StringKey piggyCoins{&StringTables::settingsLang, 2};
+
+  // The after-win popups at home (unlocks of themes, scenes and coins).
+  static constexpr StringKey newThemeTitle{&StringTables::miniMapAndUnlocking, 12};
+  static constexpr StringKey unlockButton{&StringTables::miniMapAndUnlocking, 13};
+  static constexpr StringKey unlockedTitle{&StringTables::miniMapAndUnlocking, 3};
+  static constexpr StringKey newScene{&StringTables::navigators, 5};
 };
 
 }  // namespace tritile
