@@ -35,8 +35,8 @@ constexpr Vec2 kBarSize{620, 56};
 constexpr float kBarFont = 36;
 // The markers' row: its origin lies 435 units right of the bar's left end
 // and 39 units above where the markers stand, just over the bar.
-constexpr Vec2 kIndicatorRowAt{125, -80};
-constexpr Vec2 kIndicatorSize{64, 64};
+constexpr Vec2 kIndicatorRowAt{125, -66};
+constexpr Vec2 kIndicatorSize{76, 76};
 constexpr Vec2 kFlyingCatSize{150, 150};
 
 constexpr Vec2 kUnlockPanelSize{820, 980};
@@ -75,12 +75,12 @@ engine::Prefab IndicatorTemplate() {
   return {"CatIndicator", [](engine::World& world, GameObject* parent) -> GameObject& {
             SceneKit kit(world);
             GameObject& marker = kit.Object("CatIndicator", *parent, {}, kIndicatorSize);
-            kit.Image("Back", marker, "ui/countBadge", {0, 0}, kIndicatorSize);
-            kit.Image("Cat", marker, "cat/run", {0, 4}, kIndicatorSize * 0.8f);
-            kit.Image("Shade", marker, "ui/backdrop", {0, 0}, kIndicatorSize * 0.9f).SetColor({0, 0, 0, 0.25f});
-            kit.Image("Pin", marker, "ui/badge", {0, -34}, {18, 18});
-            kit.Image("FlipMark", marker, "ui/star", {20, 20}, {36, 36}).gameObject().SetActive(false);
-            kit.Image("ReachedMark", marker, "ui/star", {20, 20}, {36, 36}).gameObject().SetActive(false);
+            kit.Image("Back", marker, "ui/buttonRound", {0, 0}, kIndicatorSize);
+            kit.Image("Cat", marker, "cat/run", {0, 2}, kIndicatorSize * 0.75f);
+            kit.Image("Glow", marker, "fx/spark", {0, 0}, kIndicatorSize * 1.4f).gameObject().SetActive(false);
+            kit.Image("Pin", marker, "ui/badge", {0, -44}, {16, 16});
+            kit.Image("FlipMark", marker, "ui/star", {26, 26}, {40, 40}).gameObject().SetActive(false);
+            kit.Image("ReachedMark", marker, "ui/star", {26, 26}, {40, 40}).gameObject().SetActive(false);
             return marker;
           }};
 }
