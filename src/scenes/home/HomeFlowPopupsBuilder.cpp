@@ -26,7 +26,7 @@ constexpr Vec2 kCoinTextAt{90, 170};
 constexpr Vec2 kCoinTextSize{220, 110};
 // A background keeps the shape of the screen.
 constexpr Vec2 kBgIconSize{150, 266};
-constexpr Vec2 kDescriptionAt{0, -20};
+constexpr Vec2 kDescriptionAt{0, 0};
 constexpr Vec2 kDescriptionSize{800, 130};
 constexpr float kDescriptionFont = 44;
 // The bar is 620 units long: ten steps of 62 for the cat markers.
@@ -50,16 +50,16 @@ constexpr Vec2 kBgPictureSize{300, 533};
 constexpr Vec2 kOkAt{0, -370};
 constexpr Vec2 kButtonSize{420, 120};
 
-constexpr Vec2 kCoinPanelSize{800, 800};
-constexpr Vec2 kGiftCoinAt{-80, 60};
+constexpr Vec2 kCoinPanelSize{760, 900};
+constexpr Vec2 kGiftCoinAt{-80, 120};
 constexpr Vec2 kGiftCoinSize{220, 220};
-constexpr Vec2 kGiftCoinTextAt{120, 60};
+constexpr Vec2 kGiftCoinTextAt{120, 120};
 constexpr Vec2 kGiftCoinTextSize{260, 130};
 constexpr float kGiftCoinFont = 80;
-constexpr Vec2 kClaimAt{-190, -260};
-constexpr Vec2 kClaimX2At{190, -260};
-constexpr Vec2 kClaimSize{340, 120};
-constexpr Vec2 kVideoIconAt{-120, 0};
+constexpr Vec2 kClaimAt{0, -330};
+constexpr Vec2 kClaimX2At{0, -180};
+constexpr Vec2 kClaimSize{500, 120};
+constexpr Vec2 kVideoIconAt{-195, 0};
 constexpr Vec2 kVideoIconSize{60, 50};
 
 engine::Text& PanelText(SceneKit& kit, const char* name, GameObject& parent, const std::string& text, Vec2 at,
@@ -184,7 +184,7 @@ void BuildBgPopup(SceneKit& kit, GameObject& canvas, UnlockPopupManager& popups,
 void BuildCoinPopup(SceneKit& kit, GameObject& canvas, UnlockPopupManager& popups, AdmobCrossSceneManager* cross) {
   GameObject& popup = kit.Popup("UnlockCoinPopup", canvas, kCoinPanelSize);
   GameObject& panel = *popup.FindChild("Panel");
-  kit.Localize(PanelText(kit, "Title", panel, "Unlocked!", {0, 300}, kTitleSize, kTitleFont),
+  kit.Localize(PanelText(kit, "Title", panel, "Unlocked!", {0, 350}, kTitleSize, kTitleFont),
                LabelKeys::unlockedTitle);
   kit.Image("Coin", panel, "ui/coin", kGiftCoinAt, kGiftCoinSize);
   engine::Text& amount = PanelText(kit, "CoinText", panel, "x0", kGiftCoinTextAt, kGiftCoinTextSize, kGiftCoinFont);
