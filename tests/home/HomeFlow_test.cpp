@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "home/HomeManager.h"
 #include "home/HomeRun.h"
 #include "home/HomeStateControl.h"
+#include "home/unlock/ChallengeTabUnlockAnim.h"
 #include "home/unlock/HomeAfterGameWinPopupsAnim.h"
 #include "home/unlock/UnlockPopupManager.h"
 #include "level/GoldBrickRun.h"
@@ -23,6 +25,19 @@
 
 namespace tritile {
 namespace {
+
+// The navigator's challenge tab as the hub draws it: a spotlight (hidden)
+// and the locked look.
+struct ChallengeTabStandIn {
+  engine::GameObject* spotlight;
+  engine::GameObject* locked;
+  explicit ChallengeTabStandIn(engine::World& world) {
+    engine::GameObject& tab = world.CreateObject("ChallengeTab");
+    spotlight = &world.CreateObject("Spotlight", &tab);
+    spotlight->SetActive(false);
+    locked = &world.CreateObject("Locked", &tab);
+  }
+};
 
 // A visit home after a win, watched frame by frame: the states the
 // sequence goes through, and the flow's buttons pressed as a player would.
@@ -251,6 +266,45 @@ TEST_F(HomeFlowTest, TheCoinGiftPaysOnce) {
     EXPECT_EQ(save().GetInt(keys::Coins), 100 + c.gained);
     EXPECT_FALSE(control().MaskShown());
   }
+}
+
+// The first new theme puts a spotlight on the locked challenge tab, then
+// takes the lock off; the step ends once the lock is gone.
+TEST_F(HomeFlowTest, TheChallengeTabComesOutOfItsSpotlightUnlocked) {
+  WinAndGoHome(10);
+  ChallengeTabStandIn tab(world);
+  auto& unlock = *Controller().GetComponent<ChallengeTabUnlockAnim>();
+  unlock.spotlight = tab.spotlight;
+  unlock.lockedLook = tab.locked;
+  bool spotlightSeen = false;
+  std::size_t soundsBefore = 0;
+  Frame();
+  Record();
+  ASSERT_EQ(StateName(), "themeProgress");
+  for (float t = 0; t < 20 && StateName() != "origin"; t += kFrame) {
+    // The light comes on in the frame that enters the step.
+    if (StateName() == "themeUnlock") soundsBefore = services.effects.oneShots().size();
+    if (StateName() == "challengeUnlock") {
+      spotlightSeen = spotlightSeen || tab.spotlight->activeSelf();
+    }
+    Frame();
+    Record();
+    for (engine::GameObject* object : world.FindAll("HomeFlowButton")) {
+      if (object->activeInHierarchy()) object->GetComponent<engine::Button>()->Click();
+    }
+  }
+  EXPECT_TRUE(spotlightSeen);
+  EXPECT_FALSE(tab.spotlight->activeSelf());
+  EXPECT_FALSE(tab.locked->activeSelf());
+  const auto at = std::find(states.begin(), states.end(), "challengeUnlock");
+  ASSERT_NE(at, states.end());
+  EXPECT_NEAR(seconds[static_cast<size_t>(at - states.begin())],
+              ChallengeTabUnlockAnim::kSpotlightSeconds + ChallengeTabUnlockAnim::kUnlockSeconds, 0.05f);
+  const std::vector<std::string>& sounds = services.effects.oneShots();
+  std::vector<std::string> during(sounds.begin() + static_cast<std::ptrdiff_t>(soundsBefore), sounds.end());
+  const auto spot = std::find(during.begin(), during.end(), "Sfx/spotlight");
+  ASSERT_NE(spot, during.end());
+  EXPECT_NE(std::find(spot, during.end(), "Sfx/reached_goal"), during.end()) << "the lock comes off after the light";
 }
 
 // Whatever popup a scene lacks, its step ends and the mask comes down.
