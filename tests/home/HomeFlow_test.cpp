@@ -250,6 +250,7 @@ TEST_F(HomeFlowTest, TheCoinGiftPaysOnce) {
     auto* claim = world.Find("Canvas/UnlockCoinPopup/Panel/ClaimButton")->GetComponent<engine::Button>();
     auto* claimX2 = world.Find("Canvas/UnlockCoinPopup/Panel/ClaimX2Button")->GetComponent<engine::Button>();
     ZentuvaADs& ads = *ZentuvaADs::Instance(world);
+    services.analytics.ClearRecord();
     if (c.claimFirst) {
       claim->Click();
       Frame();
@@ -265,6 +266,18 @@ TEST_F(HomeFlowTest, TheCoinGiftPaysOnce) {
     Run();
     EXPECT_EQ(save().GetInt(keys::Coins), 100 + c.gained);
     EXPECT_FALSE(control().MaskShown());
+    int coinLogs = 0;
+    for (const auto& record : services.analytics.records()) {
+      if (record.eventName != "g_coin_get") continue;
+      ++coinLogs;
+      EXPECT_NE(record.jsonData.find("\"g_get_source\":\"unlock_coin_popup\""), std::string::npos) << record.jsonData;
+      EXPECT_NE(record.jsonData.find("\"g_get_count\":" + std::to_string(c.gained)), std::string::npos)
+          << record.jsonData;
+    }
+    EXPECT_EQ(coinLogs, 1);
+    using Call = platform::RecordingAnalyticsBridge::Call;
+    const std::vector<std::string> attribution = services.analytics.EventNames(Call::SendAttributionEvent);
+    EXPECT_EQ(std::count(attribution.begin(), attribution.end(), "af_rv_unlock_coin"), 1);
   }
 }
 
