@@ -214,7 +214,23 @@ TEST_F(HomeFlowTest, AMiddleGoldLevelShowsItsCoinsAndSendsTheCatToPlayOn) {
   EXPECT_EQ(world.Find("Canvas/HomeProgressPopup/Panel/CoinText")->GetComponent<engine::Text>()->text(), "x50");
   EXPECT_TRUE(Shown("Canvas/HomeProgressPopup/Panel/CoinIcon"));
   EXPECT_FALSE(Shown("Canvas/HomeProgressPopup/Panel/ThemeIcon"));
-  EXPECT_TRUE(world.Find("Canvas/HomeProgressPopup")->GetComponent<HomeAfterGameWinPopupsAnim>()->flyToStart);
+  auto& anim = *world.Find("Canvas/HomeProgressPopup")->GetComponent<HomeAfterGameWinPopupsAnim>();
+  EXPECT_TRUE(anim.flyToStart);
+  EXPECT_FALSE(anim.flyToMilestone);
+
+  // The cat leaves the popup and lands on the start button.
+  engine::GameObject& cat = *world.Find("Canvas/HomeProgressPopup/FlyingCat");
+  float t = 0;
+  for (; t < 5 && !cat.activeInHierarchy(); t += kFrame) Frame();
+  ASSERT_TRUE(cat.activeInHierarchy()) << "the cat flies";
+  EXPECT_FALSE(Shown("Canvas/HomeProgressPopup/Panel")) << "the panel goes when the cat sets off";
+  for (; t < 5 && cat.activeInHierarchy(); t += kFrame) Frame();
+  EXPECT_TRUE(anim.runDownToStartBtnAnim);
+  const engine::Vec2 landed = cat.position();
+  const engine::Vec2 start = world.Find("Canvas/StartButton")->position();
+  EXPECT_NEAR(landed.x, start.x, 0.01f);
+  EXPECT_NEAR(landed.y, start.y, 0.01f);
+  EXPECT_FALSE(Shown("Canvas/HomeProgressPopup"));
 }
 
 // Milestone 9 runs from level 81 to 100: the cats of 87 and 95 sit at 7 and
