@@ -244,7 +244,13 @@ TEST_F(HomeFlowTest, CatMarkersOfTheMilestoneStandAtTheirLevels) {
   EXPECT_FLOAT_EQ(row.GetChild(1)->localPosition().x, 31.0f * 15 - 435);
   EXPECT_FLOAT_EQ(row.GetChild(0)->localPosition().y, -39.0f);
   EXPECT_FALSE(row.GetChild(0)->GetChild(4)->activeSelf()) << "flips only when the bar reaches it";
-  for (int i = 0; i < 90; ++i) Frame();
+  // The bar waits for the popup to open (0.3 s), then fills a level a
+  // second from 6 to 7; the marker flips half way.
+  for (int i = 0; i < 42; ++i) Frame();
+  EXPECT_NEAR(popups().progressPopupSliderCurrentValue, 6.4f, 0.03f);
+  EXPECT_FALSE(row.GetChild(0)->GetChild(4)->activeSelf());
+  for (int i = 0; i < 48; ++i) Frame();
+  EXPECT_FLOAT_EQ(popups().progressPopupSliderCurrentValue, 7.0f) << "the bar stops at the level won";
   EXPECT_TRUE(row.GetChild(0)->GetChild(4)->activeSelf());
   EXPECT_FALSE(row.GetChild(1)->GetChild(4)->activeSelf());
   EXPECT_FALSE(row.GetChild(1)->GetChild(5)->activeSelf());
