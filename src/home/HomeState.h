@@ -19,4 +19,8 @@ enum class HomeState : std::int32_t {
   goldBrickGain = 9,
 };
 
+// The state's name as the code spells it ("themeProgress"); "unknown" for
+// a value outside the list.
+const char* HomeStateName(HomeState state);
+
 }  // namespace tritile

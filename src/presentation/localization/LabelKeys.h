@@ -80,6 +80,11 @@ struct LabelKeys {
   static constexpr StringKey paris{&StringTables::homeHub, 6};
   static constexpr StringKey hawaii{&StringTables::homeHub, 7};
   static constexpr StringKey nextChallenge{&StringTables::homeHub, 8};
+  // The after-win popups at home (unlocks of themes, scenes and coins).
+  static constexpr StringKey newThemeTitle{&StringTables::miniMapAndUnlocking, 12};
+  static constexpr StringKey unlockButton{&StringTables::miniMapAndUnlocking, 13};
+  static constexpr StringKey unlockedTitle{&StringTables::miniMapAndUnlocking, 3};
+  static constexpr StringKey newScene{&StringTables::navigators, 5};
 };
 
 }  // namespace tritile
