@@ -4,7 +4,9 @@
 
 #include "ads/ZentuvaADs.h"
 #include "engine/World.h"
+#include "engine/services/Device.h"
 #include "foundation/GlobalVariables.h"
+#include "presentation/tips/TipBanner.h"
 
 namespace tritile {
 
@@ -72,6 +74,26 @@ bool AdmobCrossSceneManager::HasHook(bool hooked, const char* reward) const {
     globals->PrintZentuvaLog(std::string("[8.1] ") + reward + " - nothing in this scene grants it");
   }
   return false;
+}
+
+void AdmobCrossSceneManager::DailyRewardGiftBoxDoubleBtnClicked(engine::Button& button) {
+  button.SetInteractable(false);
+  Invoke([handle = engine::Handle<engine::Button>(button)] {
+    if (handle) handle->SetInteractable(true);
+  }, kDailyGiftAdLockSeconds);
+  // The home screen shows its tips on a banner of its own when it has one.
+  engine::GameObject* bannerObject = world().Find("Canvas/TipBanner");
+  TipBanner* banner = bannerObject ? bannerObject->GetComponent<TipBanner>() : nullptr;
+  const engine::Device* device = world().services().device;
+  if (!device || !device->IsInternetReachable()) {
+    if (banner) banner->ShowTip(TipsType::NoNetwork);
+    return;
+  }
+  ZentuvaADs* ads = ZentuvaADs::Instance(world());
+  if (!ads) return;
+  if (!ads->checkRewardVideoReady() && banner) banner->ShowTip(TipsType::AdLoading);
+  ads->rewardType = RewardType::rv_dailyreward_giftbox;
+  ads->showRewardVideoWithAdScene();
 }
 
 }  // namespace tritile

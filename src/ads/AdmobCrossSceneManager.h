@@ -4,6 +4,7 @@
 
 #include "ads/RewardType.h"
 #include "engine/Component.h"
+#include "engine/ui/Button.h"
 
 namespace tritile {
 
@@ -42,6 +43,12 @@ class AdmobCrossSceneManager final : public engine::Component {
  private:
   // False (and a trace line) when the hook is missing.
   bool HasHook(bool hooked, const char* reward) const;
+
+ public:
+  // The daily gift popup's x3 button: asks for the video whose reward pays
+  // the gift three times over. Locked for 10 s against a second request.
+  static constexpr float kDailyGiftAdLockSeconds = 10.0f;
+  void DailyRewardGiftBoxDoubleBtnClicked(engine::Button& button);
 };
 
 }  // namespace tritile
