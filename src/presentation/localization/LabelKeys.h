@@ -61,7 +61,6 @@ struct LabelKeys {
   // The daily gift calendar and its gift popup.
   static constexpr StringKey dailyGift{&StringTables::dailyReward, 0};
   static constexpr StringKey dailyGiftCollect{&StringTables::dailyReward, 1};
-  static constexpr StringKey dailyGiftLocked{&StringTables::dailyReward, 2};
   static constexpr StringKey dailyGiftSeeYouTomorrow{&StringTables::dailyReward, 3};
   static constexpr StringKey claimTriple{&StringTables::treasureBoxLang, 3, "  x3"};
 };

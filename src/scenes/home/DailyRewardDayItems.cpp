@@ -4,7 +4,6 @@
 
 #include "dailyreward/DailyRewardCalendar.h"
 #include "engine/services/RandomSource.h"
-#include "presentation/localization/LabelKeys.h"
 
 namespace tritile {
 namespace {
@@ -26,13 +25,12 @@ constexpr Vec2 kMarkSize{96, 96};
 constexpr Vec2 kCaptionAt{0, 110};
 constexpr Vec2 kCaptionSize{160, 56};
 constexpr float kCaptionFont = 36;
-constexpr Vec2 kPadlockAt{0, 5};
-constexpr Vec2 kPadlockSize{86, 86};
-constexpr Vec2 kLockedAt{0, -90};
-constexpr float kLockedFont = 26;
+// In the corner of the day's picture, which shows through the veil: what
+// is to come stays in sight.
+constexpr Vec2 kPadlockAt{44, 48};
+constexpr Vec2 kPadlockSize{64, 64};
 // A locked day is veiled, so the days to come read as not yet reachable.
 constexpr engine::Color kVeil{0.36f, 0.24f, 0.14f, 0.45f};
-constexpr engine::Color kLockedInk{1, 1, 1, 1};
 
 // What a day's card shows: the table's gift read without a draw, so that
 // building the page takes nothing from the game's random numbers. A day
@@ -91,9 +89,6 @@ void BuildDayItems(SceneKit& kit, GameObject& panel, DailyReward& daily) {
     engine::Image& veil = kit.Image("Lock", item, "ui/backdrop", {0, 0}, {kItemSize.x - 14, kItemSize.y - 14});
     veil.SetColor(kVeil);
     kit.Image("Padlock", veil.gameObject(), "ui/lock", kPadlockAt, kPadlockSize);
-    kit.Localize(kit.Text("Locked", veil.gameObject(), "LOCKED", kLockedAt, kAmountSize, kLockedFont),
-                 LabelKeys::dailyGiftLocked)
-        .SetColor(kLockedInk);
     veil.gameObject().SetActive(false);
     daily.dailyRewardItems[static_cast<std::size_t>(index)] = item;
   }

@@ -189,7 +189,8 @@ TEST_F(DailyRewardAtHome, ThePageMarksEveryDayAndOffersTheGiftOnlyWhileOneWaits)
     EXPECT_EQ(Shown(kCollect), c.collect);
     EXPECT_EQ(Shown(std::string(kPage) + "/Panel/SeeYouTomorrow"), !c.collect);
     EXPECT_EQ(Get(std::string(kPage) + "/Panel/Day7/Caption/Text", "Text.text"), "Day 7");
-    // Its close button takes the page away.
+    // Its close button takes the page away; the home flow presses it.
+    EXPECT_EQ(Get(std::string(kPage) + "/Panel/CloseButton", "GameObject.tag"), "HomeFlowButton");
     ASSERT_EQ(Run(std::string("tap ") + kPage + "/Panel/CloseButton")["outcome"], "delivered");
     Run("advance 1");
     EXPECT_FALSE(Shown(kPage));
@@ -228,6 +229,9 @@ TEST_F(DailyRewardAtHome, AGiftIsPaidOnce) {
 TEST_F(DailyRewardAtHome, TheTripleClaimWaitsForTheVideosReward) {
   VisitHome(1, 0);
   OpenGift();
+  // The home flow takes the gift with the plain claim, never the video.
+  EXPECT_EQ(Get(kClaim, "GameObject.tag"), "HomeFlowButton");
+  EXPECT_EQ(Get(kClaimTriple, "GameObject.tag"), "Untagged");
   // A video closed early pays nothing and leaves the gift to take.
   ASSERT_EQ(Run(std::string("tap ") + kClaimTriple)["outcome"], "delivered");
   Run("ads close");
