@@ -51,7 +51,7 @@ void TodayFrame(Canvas& canvas) {
   const float s = Short(canvas);
   const Shape card = Shapes::RoundedRect(canvas.Centre(), {canvas.Width() * 0.46f, canvas.Height() * 0.46f},
                                          s * 0.12f);
-  canvas.FillSoft(card.Grown(s * 0.02f), Ink::Hex(0xFFE75A, 0.55f), s * 0.03f);
+  canvas.FillSoft(card.Grown(s * 0.02f), Ink::Hex(0xFFE75A, 0.2f), s * 0.03f);
   canvas.Stroke(card, s * 0.05f, Ink::Hex(0x5FC83A));
   canvas.Stroke(card, s * 0.018f, Look::kWhite.WithAlpha(0.7f));
 }
