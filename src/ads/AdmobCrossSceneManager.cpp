@@ -234,4 +234,9 @@ void AdmobCrossSceneManager::DescribeFields(nlohmann::ordered_json& fields) cons
   fields["unlockCoinsGranted"] = unlockCoinsGranted_;
 }
 
+void AdmobCrossSceneManager::DailyRewardGiftBoxDoubleBtnClicked(engine::Button& button) {
+  StopContinusClick(button, kAdLockSeconds);
+  RequestRewardVideo(RewardType::rv_dailyreward_giftbox);
+}
+
 }  // namespace tritile

@@ -58,6 +58,7 @@ class AdmobCrossSceneManager final : public engine::Component {
   static bool OwnsPurpose(RewardType type);
 
   // The buttons.
+  void DailyRewardGiftBoxDoubleBtnClicked(engine::Button& button);  // the daily gift popup's x3
   void UnlockCoinPopupX2BtnClicked(engine::Button& button);
   void UnlockCoinPopupBtnClicked(engine::Button& button);
   void UnlockBgPopupOkBtnClicked();

@@ -4,6 +4,7 @@
 
 #include "content/pictures/BackgroundPictures.h"
 #include "content/pictures/CatPictures.h"
+#include "content/pictures/DailyGiftPictures.h"
 #include "content/pictures/EffectPictures.h"
 #include "content/pictures/GoldBrickPictures.h"
 #include "content/pictures/HubPictures.h"
@@ -35,7 +36,7 @@ const Catalogue& TheCatalogue() {
           IconPictures::Entries(), BackgroundPictures::Entries(), ThemeBadges::Entries(),
           CatPictures::Entries(), EffectPictures::Entries(), LevelEndPictures::Entries(),
           WheelPictures::Entries(),
-          PiggyBankPictures::Entries(), HubPictures::Entries()}) {
+          PiggyBankPictures::Entries(), HubPictures::Entries(), DailyGiftPictures::Entries()}) {
       c.entries.insert(c.entries.end(), part.begin(), part.end());
     }
     for (std::size_t i = 0; i < c.entries.size(); ++i) c.byKey.emplace(c.entries[i].key, i);

@@ -161,10 +161,11 @@ struct EnglishStrings {
       "Find more jigsaw pieces to get to know me!",
       "Photo complete!",
   };
-  static constexpr std::array<std::string_view, 3> dailyReward = {
+  static constexpr std::array<std::string_view, 4> dailyReward = {
       "Daily Gift",
       "Collect",
       "LOCKED",
+      "See you tomorrow!",
   };
   static constexpr std::array<std::string_view, 7> catGift = {
       "Winning Streak!",

@@ -85,6 +85,11 @@ struct LabelKeys {
   static constexpr StringKey unlockButton{&StringTables::miniMapAndUnlocking, 13};
   static constexpr StringKey unlockedTitle{&StringTables::miniMapAndUnlocking, 3};
   static constexpr StringKey newScene{&StringTables::navigators, 5};
+  // The daily gift calendar and its gift popup.
+  static constexpr StringKey dailyGift{&StringTables::dailyReward, 0};
+  static constexpr StringKey dailyGiftCollect{&StringTables::dailyReward, 1};
+  static constexpr StringKey dailyGiftSeeYouTomorrow{&StringTables::dailyReward, 3};
+  static constexpr StringKey claimTriple{&StringTables::treasureBoxLang, 3, "  x3"};
 };
 
 }  // namespace tritile

@@ -4,7 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/ParticleEffect.h"
 #include "home/unlock/HomeAfterGameWinPopupsAnim.h"
-#include "levelend/PopupClips.h"
+#include "presentation/popups/PopupClips.h"
 #include "presentation/localization/LabelKeys.h"
 #include "scenes/home/UnlockPopupEndAnim.h"
 

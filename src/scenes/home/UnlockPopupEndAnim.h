@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "tutorials/PopupEndAnim.h"
+#include "presentation/popups/PopupEndAnim.h"
 
 namespace tritile {
 
