@@ -98,14 +98,16 @@ TEST_F(DailyRoutineTest, TheGiftCalendarStepsOncePerDayAndWaitsForThePopupSequen
 
     SetLocalDay(11);
     world.LoadScene("HomeScene");
-    Frames(1);
+    // The scene's components have started (the sequence resets itself when
+    // it starts), and the routine's 0.4 s wait has not run out.
+    Frames(2);
     engine::GameObject& controller = Object("Canvas/HomeController");
     auto* daily = controller.GetComponent<DailyReward>();
     if (!daily) daily = &controller.AddComponent<DailyReward>();
     auto* sequence = controller.GetComponent<HomeStateControl>();
     if (!sequence) sequence = &controller.AddComponent<HomeStateControl>();
     sequence->homeState = c.sequenceRunning ? HomeState::themeProgress : HomeState::origin;
-    Frames(39);
+    Frames(38);
     EXPECT_EQ(save().GetInt(keys::DailyRewardHighestDays), 2) << c.what;
     EXPECT_EQ(daily->autoOpenDailyRewardFlag, c.sequenceRunning) << c.what;
 
