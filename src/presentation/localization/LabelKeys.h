@@ -58,6 +58,13 @@ struct LabelKeys {
   static constexpr StringKey piggyDescription{&StringTables::piggyLang, 4};
   static constexpr StringKey piggyBonus{&StringTables::settingsLang, 1};
   static constexpr StringKey piggyCoins{&StringTables::settingsLang, 2};
+
+  // The level map and the milestone page.
+  static constexpr StringKey levels{&StringTables::homeLangs, 1};
+  static constexpr StringKey milestone{&StringTables::navigators, 2};
+  static constexpr StringKey chapter{&StringTables::navigators, 6};
+  static constexpr StringKey stars{&StringTables::miniMapAndUnlocking, 8};
+  static constexpr StringKey newTheme{&StringTables::miniMapAndUnlocking, 10};
 };
 
 }  // namespace tritile
