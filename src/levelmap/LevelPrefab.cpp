@@ -4,6 +4,7 @@
 
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
 #include "levelmap/SavedLevelProgress.h"
@@ -18,6 +19,10 @@ void LevelPrefab::LoadLevelData(int globleLevelID, int localLevelID, int starCou
   thisGlobleLevelID = globleLevelID;
   locked_ = isLocked;
   if (auto* button = gameObject().GetComponent<engine::Button>()) button->SetInteractable(!isLocked);
+  // A locked button is drawn paler, so the open levels stand out.
+  if (auto* image = gameObject().GetComponent<engine::Image>()) {
+    image->SetColor(isLocked ? engine::Color{0.78f, 0.74f, 0.72f, 1} : engine::Color::White());
+  }
   if (isLocked) {
     if (lockImage) lockImage->SetActive(true);
     if (levelNum) levelNum->gameObject().SetActive(false);

@@ -47,6 +47,7 @@ void MilestonePage::SetGreenBarAndIndicator(int highestLevel) {
   }
   layout_.emplace(*db, highestLevel);
   if (levelIndicatorText) levelIndicatorText->SetText(layout_->IndicatorText());
+  if (resetButtonText) resetButtonText->SetText(layout_->IndicatorText());
   growth_.emplace(layout_->StartGrowth());
   ShowBar(layout_->BarStart());
 }

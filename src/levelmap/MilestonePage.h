@@ -36,6 +36,8 @@ class MilestonePage : public engine::Component {
   std::vector<BarSegment> barSegments;
   engine::Handle<engine::GameObject> levelIndicator;
   engine::Handle<engine::Text> levelIndicatorText;
+  // The reset button's label: the level it takes the view back to.
+  engine::Handle<engine::Text> resetButtonText;
 
   // One entry per card, card 0 (the start) first. A card's reached look
   // shows its reward marks; its ahead look shows the lock.

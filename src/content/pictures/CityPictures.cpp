@@ -257,7 +257,9 @@ void Alps(Canvas& c) {
 void MapParchment(Canvas& c) {
   const float w = c.Width();
   const float h = c.Height();
-  c.FillAll(Paint::Linear({0, 0}, {0, h}, H(0xBFE6F5), H(0x9BD2EC)));
+  // The sea in a rounded frame, the corners left clear for the panel.
+  const Shape sea = Shapes::RoundedRect({w / 2, h / 2}, {w * 0.5f, h * 0.5f}, w * 0.06f);
+  c.Fill(sea, Paint::Linear({0, 0}, {0, h}, H(0xBFE6F5), H(0x9BD2EC)));
   // Land: a wide island with soft shores, and a few lakes.
   const Shape land = Shapes::RoundedRect({w / 2, h / 2}, {w * 0.44f, h * 0.46f}, w * 0.18f);
   c.Fill(land.Grown(w * 0.02f), H(0xF3E3B5));

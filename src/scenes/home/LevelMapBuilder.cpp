@@ -88,15 +88,15 @@ engine::GameObject& BuildLevelSelect(SceneKit& kit, engine::GameObject& mapPopup
   auto& menu = popup.AddComponent<LevelsMenu>();
   menu.levelPrefab = LevelButtonTemplate();
 
-  kit.Localize(kit.Text("Title", panel, "Chapter", {-40, 520}, {400, 100}, 64, engine::TextAlignment::MiddleRight),
+  kit.Localize(kit.Text("Title", panel, "Chapter", {-180, 520}, {400, 100}, 64, engine::TextAlignment::MiddleRight),
                LabelKeys::chapter)
       .SetColor(SceneKit::kPanelInk);
-  menu.cityText = kit.Text("City", panel, "1", {40, 520}, {200, 100}, 64, engine::TextAlignment::MiddleLeft);
+  menu.cityText = kit.Text("City", panel, "1", {140, 520}, {200, 100}, 64, engine::TextAlignment::MiddleLeft);
   menu.cityText->SetColor(SceneKit::kPanelInk);
   engine::GameObject& stars = kit.Object("Stars", panel, {0, 400}, {400, 80});
-  kit.Plate("Plate", stars, {0, 0}, {300, 76});
-  kit.Image("Icon", stars, "ui/star", {-100, 0}, {64, 64});
-  menu.starsText = kit.Text("Count", stars, "0/30", {30, 0}, {220, 70}, 44, engine::TextAlignment::MiddleLeft);
+  kit.Plate("Plate", stars, {0, 0}, {320, 76});
+  kit.Image("Icon", stars, "ui/star", {-115, 0}, {64, 64});
+  menu.starsText = kit.Text("Count", stars, "0/30", {50, 0}, {220, 70}, 44, engine::TextAlignment::MiddleLeft);
 
   const float rowsAt[] = {210, 30, -150};
   menu.row1 = kit.Object("Row1", panel, {0, rowsAt[0]}, {900, 160});
@@ -157,7 +157,7 @@ void BuildLevelMap(SceneKit& kit, engine::GameObject& canvas, engine::GameObject
   engine::GameObject& popup = kit.Popup("LevelMapPopup", canvas, kMapPanelSize);
   engine::GameObject& panel = *popup.FindChild("Panel");
   map.mapPanel = popup;
-  kit.Image("Parchment", panel, "city/map", {0, -40}, {960, 1600});
+  kit.Image("Parchment", panel, "city/map", {0, -60}, {950, 1560});
   kit.Localize(kit.Text("Title", panel, "Levels", {0, 830}, {500, 100}, 64), LabelKeys::levels)
       .SetColor(SceneKit::kPanelInk);
   engine::GameObject& total = kit.Object("TotalStars", panel, {-330, 830}, {260, 80});

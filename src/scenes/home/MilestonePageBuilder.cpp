@@ -28,12 +28,12 @@ constexpr float kViewBottom = -760;
 constexpr float kOverhang = 110;
 
 constexpr float kBarX = -360;
-constexpr Vec2 kCardAt{70, 0};
-constexpr Vec2 kCardSize{640, 300};
-constexpr Vec2 kPictureAt{-185, 0};
-constexpr Vec2 kTitleAt{105, 50};
-constexpr Vec2 kTitleSize{380, 90};
-constexpr Vec2 kCaptionAt{105, -60};
+constexpr Vec2 kCardAt{30, 0};
+constexpr Vec2 kCardSize{600, 300};
+constexpr Vec2 kPictureAt{-170, 0};
+constexpr Vec2 kTitleAt{95, 50};
+constexpr Vec2 kTitleSize{360, 90};
+constexpr Vec2 kCaptionAt{95, -60};
 
 constexpr engine::Color kPageColour{1.0f, 0.96f, 0.88f, 1};
 constexpr engine::Color kTrackColour{0.80f, 0.74f, 0.66f, 1};
@@ -76,9 +76,9 @@ engine::Text& CardLook(SceneKit& kit, engine::GameObject& card, const std::strin
   label.SetColor(SceneKit::kPanelInk);
   if (reward.type == MilestoneType::theme) kit.Localize(label, LabelKeys::newTheme);
   if (reached) {
-    kit.Image("ReachedMark", look, "ui/star", {270, 110}, {90, 90});
+    kit.Image("ReachedMark", look, "ui/star", {250, 110}, {90, 90});
   } else {
-    kit.Image("Veil", look, "ui/backdrop", {0, 0}, kCardSize).SetColor(kAheadVeil);
+    kit.Image("Veil", look, "ui/panel", {0, 0}, kCardSize).SetColor(kAheadVeil);
     kit.Image("Lock", look, "ui/lock", {kPictureAt.x, kPictureAt.y}, {110, 110});
   }
   return label;
@@ -175,13 +175,15 @@ void BuildMilestonePage(SceneKit& kit, engine::GameObject& canvas, engine::GameO
       .SetColor(kPageColour);
 
   // Back to the current milestone, and one card up or down.
-  engine::Button& reset = kit.Button("ResetButton", pageObject, "ui/buttonRound", "", {430, -660}, {130, 130}, {});
-  kit.Image("Icon", reset.gameObject(), "ui/pin", {0, 0}, {80, 80});
+  // The reset button reads the level it goes back to, as the indicator does.
+  engine::Button& reset =
+      kit.Button("ResetButton", pageObject, "ui/buttonGreen", "Lv. 1", {370, 745}, {220, 90}, {});
   reset.AddMessage(pageObject, "ResetButtonClicked");
-  engine::Button& up = kit.Button("ScrollUpButton", pageObject, "map/arrow", "", {430, 590}, {110, 110}, {});
+  page.resetButtonText = reset.gameObject().FindChild("Label")->GetComponent<engine::Text>();
+  engine::Button& up = kit.Button("ScrollUpButton", pageObject, "map/arrow", "", {440, 600}, {110, 110}, {});
   up.gameObject().SetLocalRotation(90);
   up.AddMessage(pageObject, "ScrollUpButtonClicked");
-  engine::Button& down = kit.Button("ScrollDownButton", pageObject, "map/arrow", "", {430, -500}, {110, 110}, {});
+  engine::Button& down = kit.Button("ScrollDownButton", pageObject, "map/arrow", "", {440, -690}, {110, 110}, {});
   down.gameObject().SetLocalRotation(-90);
   down.AddMessage(pageObject, "ScrollDownButtonClicked");
 
