@@ -31,8 +31,8 @@ constexpr float kBarX = -360;
 constexpr Vec2 kCardAt{30, 0};
 constexpr Vec2 kCardSize{600, 300};
 constexpr Vec2 kPictureAt{-170, 0};
-constexpr Vec2 kTitleAt{95, 50};
-constexpr Vec2 kTitleSize{360, 90};
+constexpr Vec2 kTitleAt{110, 50};
+constexpr Vec2 kTitleSize{330, 90};
 constexpr Vec2 kCaptionAt{95, -60};
 
 constexpr engine::Color kPageColour{1.0f, 0.96f, 0.88f, 1};
@@ -72,7 +72,7 @@ engine::Text& CardLook(SceneKit& kit, engine::GameObject& card, const std::strin
   std::string title = "New Scene";
   if (reward.type == MilestoneType::gold) title = "x" + std::to_string(reward.unlockingID);
   if (reward.type == MilestoneType::theme) title = "New Theme";
-  engine::Text& label = kit.Text("Label", look, title, kTitleAt, kTitleSize, 54);
+  engine::Text& label = kit.Text("Label", look, title, kTitleAt, kTitleSize, 48);
   label.SetColor(SceneKit::kPanelInk);
   if (reward.type == MilestoneType::theme) kit.Localize(label, LabelKeys::newTheme);
   if (reached) {
