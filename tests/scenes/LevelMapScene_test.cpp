@@ -2,6 +2,7 @@
 // cities, a city's level select and its pages, and replaying a level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,8 +94,16 @@ TEST_F(LevelMapSceneTest, MapButtonOpensTheMapWithOnlyTheReachedCitiesOpen) {
     LoadHome();
     EXPECT_EQ(TextOf(MapButton() + "/Pin"), c.label);
     ASSERT_FALSE(Object("Canvas/LevelMapPopup").activeSelf());
+    services.log.Clear();
     EXPECT_EQ(Tap(MapButton()).outcome, PointerHit::Outcome::Delivered);
     ASSERT_TRUE(Object("Canvas/LevelMapPopup").activeSelf());
+    // The opening is reported with the level being played.
+    const std::vector<std::string>& lines = services.log.lines();
+    const auto sent = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.rfind("[Zentuva] g_click_minimap : ", 0) == 0;
+    });
+    ASSERT_NE(sent, lines.end());
+    EXPECT_NE(sent->find("\"g_level_id\":" + std::to_string(c.current)), std::string::npos) << *sent;
     for (int k = 1; k <= 13; ++k) {
       const std::string city = "Canvas/LevelMapPopup/Panel/Cities/City" + std::to_string(k);
       EXPECT_EQ(Object(city + "/Lock").activeSelf(), k > c.openCities) << "city " << k;
