@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "content/pictures/BackgroundPictures.h"
+#include "content/pictures/CityPictures.h"
 #include "content/pictures/CatPictures.h"
 #include "content/pictures/DailyGiftPictures.h"
 #include "content/pictures/EffectPictures.h"
@@ -36,7 +37,8 @@ const Catalogue& TheCatalogue() {
           IconPictures::Entries(), BackgroundPictures::Entries(), ThemeBadges::Entries(),
           CatPictures::Entries(), EffectPictures::Entries(), LevelEndPictures::Entries(),
           WheelPictures::Entries(),
-          PiggyBankPictures::Entries(), HubPictures::Entries(), DailyGiftPictures::Entries()}) {
+          PiggyBankPictures::Entries(), HubPictures::Entries(), DailyGiftPictures::Entries(),
+          CityPictures::Entries()}) {
       c.entries.insert(c.entries.end(), part.begin(), part.end());
     }
     for (std::size_t i = 0; i < c.entries.size(); ++i) c.byKey.emplace(c.entries[i].key, i);

@@ -90,6 +90,11 @@ struct LabelKeys {
   static constexpr StringKey dailyGiftCollect{&StringTables::dailyReward, 1};
   static constexpr StringKey dailyGiftSeeYouTomorrow{&StringTables::dailyReward, 3};
   static constexpr StringKey claimTriple{&StringTables::treasureBoxLang, 3, "  x3"};
+  // The level map and the milestone page.
+  static constexpr StringKey levels{&StringTables::homeLangs, 1};
+  static constexpr StringKey chapter{&StringTables::navigators, 6};
+  static constexpr StringKey stars{&StringTables::miniMapAndUnlocking, 8};
+  static constexpr StringKey newTheme{&StringTables::miniMapAndUnlocking, 10};
 };
 
 }  // namespace tritile

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -142,6 +143,23 @@ TEST(PictureBookTest, TheThirtyFiveBackgroundsAllLookDifferent) {
   }
 }
 
+// The level map tells the cities apart by their medallions alone.
+TEST(PictureBookTest, TheThirteenCitiesAllLookDifferent) {
+  std::vector<std::pair<std::string, RgbaImage>> cities;
+  for (int city = 1; city <= 13; ++city) {
+    const std::string key = (city < 10 ? "city/0" : "city/") + std::to_string(city);
+    const std::optional<RgbaImage> picture = PictureBook::Paint(key, 40, 40);
+    ASSERT_TRUE(picture) << key;
+    cities.emplace_back(key, *picture);
+  }
+  for (std::size_t i = 0; i < cities.size(); ++i) {
+    for (std::size_t j = i + 1; j < cities.size(); ++j) {
+      EXPECT_GT(Difference(cities[i].second, cities[j].second), 10.0)
+          << cities[i].first << " and " << cities[j].first;
+    }
+  }
+}
+
 // Every background and theme the unlock table names, and every interface
 // and tile sprite the scenes ask for, has a picture.
 TEST(PictureBookTest, DrawsEverySpriteTheGameAsksFor) {
@@ -201,7 +219,12 @@ TEST(PictureBookTest, DrawsEverySpriteTheGameAsksFor) {
                              "cat/run",
                              "fx/explosion",
                              "piggy/full1",
-                             "piggy/full5"}) {
+                             "piggy/full5",
+                             "city/01",
+                             "city/13",
+                             "city/map",
+                             "map/arrow",
+                             "map/icon"}) {
     EXPECT_TRUE(drawn.count(sprite)) << sprite;
   }
 }
