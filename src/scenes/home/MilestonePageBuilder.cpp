@@ -10,7 +10,6 @@
 #include "levelmap/MilestonePageLayout.h"
 #include "presentation/localization/LabelKeys.h"
 #include "presentation/localization/Languages.h"
-#include "scenes/RunOptions.h"
 
 namespace tritile {
 namespace {
@@ -189,15 +188,6 @@ void BuildMilestonePage(SceneKit& kit, engine::GameObject& canvas, engine::GameO
 
   // The navigator shows the page when its tab is pressed.
   pageObject.SetActive(false);
-
-  // A debug run can show and hide the page from the home screen by itself.
-  const RunOptions* options = world.Get<RunOptions>();
-  if (options && options->debug) {
-    engine::Handle<engine::GameObject> shown = pageObject;
-    kit.Button("MilestoneDebugButton", canvas, "ui/buttonSmall", "M", {-470, 740}, {90, 90}, [shown] {
-      if (shown) shown->SetActive(!shown->activeSelf());
-    });
-  }
 }
 
 }  // namespace tritile
