@@ -9,6 +9,7 @@
 #include "scenes/PhotoWallNoticeBuilder.h"
 #include "scenes/SceneKit.h"
 #include "scenes/StartButtonBuilder.h"
+#include "scenes/TipBannerBuilder.h"
 #include "scenes/home/DailyRewardBuilder.h"
 #include "scenes/home/HomeFlowBuilder.h"
 #include "scenes/home/HomeLuckyWheelBuilder.h"
@@ -51,6 +52,10 @@ void BuildHomeScene(engine::World& world) {
   kit.Text("Title", canvas, "Tritile", kTitleAt, kTitleSize, kTitleFont).SetColor(kTitleInk);
   const CoinCounters counters = BuildCoinCounters(kit, canvas);
   const StartButton startButton = BuildStartButton(kit, canvas, controller);
+  // One tip banner for the scene's tips ("Unlock CHALLENGE after Lv.10",
+  // "Not enough coins."); made first so that every builder finds it, and
+  // moved above every popup at the end.
+  engine::GameObject& tipBanner = BuildTipBanner(kit, canvas).tips->gameObject();
 
   // The pages first, in draw order; each builder wires what it makes into
   // the components it adds to the controller object.
@@ -74,6 +79,7 @@ void BuildHomeScene(engine::World& world) {
 
   // Over the page, when the win panel asked for the photo wall.
   BuildPhotoWallNotice(kit, canvas);
+  tipBanner.SetAsLastSibling();
 
   home.coinText = counters.coins;
   home.pawCoinText = counters.pawCoins;

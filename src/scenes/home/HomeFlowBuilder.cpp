@@ -10,7 +10,7 @@
 #include "home/unlock/HomeGoldBrickStep.h"
 #include "home/unlock/UnlockPopupManager.h"
 #include "presentation/localization/Languages.h"
-#include "scenes/TipBannerBuilder.h"
+#include "presentation/tips/TipBanner.h"
 #include "scenes/home/HomeFlowPopupsBuilder.h"
 
 namespace tritile {
@@ -76,14 +76,10 @@ void BuildHomeFlow(SceneKit& kit, engine::GameObject& canvas, engine::GameObject
 
   BuildHomeFlowPopups(kit, canvas, popups, state, cross);
 
-  // The video buttons' tips ("no network", "loading"); one tip banner for
-  // the scene, above every popup.
+  // The video buttons' tips ("no network", "loading") go to the scene's
+  // one tip banner.
   if (cross) {
-    if (auto* tips = ComponentAt<TipBanner>(world, "Canvas/TipBanner")) {
-      cross->tipBannerScript = *tips;
-    } else {
-      cross->tipBannerScript = BuildTipBanner(kit, canvas).tips;
-    }
+    if (auto* tips = ComponentAt<TipBanner>(world, "Canvas/TipBanner")) cross->tipBannerScript = *tips;
   }
 }
 

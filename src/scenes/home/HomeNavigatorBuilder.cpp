@@ -10,7 +10,6 @@
 #include "engine/ui/ParticleEffect.h"
 #include "home/HomeNavigater.h"
 #include "presentation/localization/LabelKeys.h"
-#include "scenes/TipBannerBuilder.h"
 
 namespace tritile {
 namespace {
@@ -156,10 +155,6 @@ void BuildHomeNavigator(SceneKit& kit, engine::GameObject& canvas, engine::GameO
   kit.Localize(back, LabelKeys::back);
   back.AddMessage(controller, "HomeSceneStartButtonClicked");
   backBar.SetActive(false);
-
-  // Tips of the home scene ("Unlock CHALLENGE after Lv.10"), unless a
-  // builder before this one made the banner already.
-  if (!world.Find("Canvas/TipBanner")) BuildTipBanner(kit, canvas);
 
   navigater->navigatorBar = bar;
   navigater->backToGameBar = backBar;

@@ -1,7 +1,7 @@
 #include "scenes/home/HomeShopAndSettingsBuilder.h"
 
 #include "engine/World.h"
-#include "scenes/TipBannerBuilder.h"
+#include "presentation/tips/TipBanner.h"
 #include "scenes/home/HomeSettingsBuilder.h"
 #include "scenes/home/HomeShopBuilder.h"
 
@@ -15,16 +15,11 @@ void BuildHomeShopAndSettings(SceneKit& kit, engine::GameObject& canvas, engine:
   engine::GameObject& parent = page ? *page : canvas;
 
   // The shop's tips ("Not enough coins.", "Purchase successful!") show on
-  // the scene's tip banner; a scene that has none yet gets one, built after
-  // the shop so that it shows above it.
+  // the scene's tip banner.
   engine::GameObject* bannerObject = world.Find("Canvas/TipBanner");
   TipBanner* banner = bannerObject ? bannerObject->GetComponent<TipBanner>() : nullptr;
-  ShopAtHome& shop = BuildHomeShop(kit, canvas, parent, controller, banner);
+  BuildHomeShop(kit, canvas, parent, controller, banner);
   BuildHomeSettings(kit, canvas, parent, controller);
-  if (!banner) {
-    const TipBannerParts built = BuildTipBanner(kit, canvas);
-    shop.tipBannerScript = built.tips;
-  }
 }
 
 }  // namespace tritile
