@@ -24,6 +24,9 @@ constexpr float kFrame = DriverSession::kFrameSeconds;
 class HomeVisitTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Opened earlier today already: the once-a-day popups stay away, and
+    // only what a case builds asks for presses.
+    ASSERT_EQ(session.Execute("store set LastOpenDate str 06/01/2026"), R"({"ok":true})");
     ASSERT_EQ(session.Execute("scene load HomeScene"), R"({"scene":"HomeScene"})");
     engine::World& w = session.world();
     canvas = w.Find("Canvas");
@@ -169,10 +172,13 @@ TEST_F(HomeVisitTest, ACoveredFlowButtonIsNotPressable) {
   EXPECT_TRUE(HomeVisitBot::PressableFlowButtons(session.world()).empty());
 }
 
-TEST_F(HomeVisitTest, TheStartButtonLeadsToTheLevelScene) {
+TEST_F(HomeVisitTest, AfterTheVisitTheStartButtonLeadsToTheNextLevel) {
+  session.Execute("store set HighestLevel int 7");
   Situation(HomeState::origin, false);
+  EXPECT_EQ(Visit([](double) {}, 150).outcome, "done");
   EXPECT_TRUE(HomeVisitBot::StartNextLevel(session.world(), kFrame, {}));
   EXPECT_EQ(session.world().activeSceneName(), "GameScene");
+  EXPECT_EQ(session.Execute("store get CurrentLevel"), R"({"key":"CurrentLevel","kind":"int","value":7})");
 }
 
 }  // namespace
