@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/bot/HomeVisitBot.h"
 #include "app/driver/AdCommand.h"
 #include "app/driver/BotLevelPlay.h"
 #include "app/driver/CommandLine.h"
-#include "app/bot/HomeVisitBot.h"
 #include "app/driver/ForkedJobs.h"
 #include "app/driver/HomeSweep.h"
 #include "app/driver/SweepStart.h"
@@ -435,7 +435,8 @@ DriverSession::Answer DriverSession::Bot(CommandLine& words) {
     // Like every sweep, on services and in a world of its own: the session
     // is left as it was, but for the lines the levels wrote to its log.
     const SweepStart start(store(), *headless_, seed_, options_.debug, watcher_);
-    HomeSweep::Played played = HomeSweep::Play(start, from, to, boosters, acceptRevives_, HomeVisitBot::kStuckSeconds);
+    HomeSweep::Played played =
+        HomeSweep::Play(start, from, to, boosters, acceptRevives_, HomeVisitBot::kStuckSeconds);
     for (const std::string& line : played.log) headless_->log.WriteLine(line);
     Json answer = SweepAnswer(from, to, boosters, played.levels);
     answer["home"] = HomeSweep::Summary(played.levels);
