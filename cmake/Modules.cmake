@@ -7,12 +7,12 @@ function(tritile_module name)
   target_link_libraries(tritile_${name} PUBLIC ${ARG_DEPS} PRIVATE tritile_warnings)
 endfunction()
 
-# tritile_test(NAME SOURCES... DEPS ... [TIMEOUT SECONDS]) builds one GoogleTest
+# tritile_test(NAME SOURCES... DEPS ... [TIMEOUT SECONDS] [LABELS ...]) builds one GoogleTest
 # executable and registers its tests with CTest, each test case as its own
 # CTest entry (120 seconds each unless told).
 include(GoogleTest)
 function(tritile_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -31,5 +31,9 @@ function(tritile_test name)
     # code itself is compiled as optimised as the game's).
     target_link_options(${name} PRIVATE -O1)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_LABELS)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  endif()
 endfunction()

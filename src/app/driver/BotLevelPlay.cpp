@@ -41,21 +41,34 @@ class BankWatch {
 
 }  // namespace
 
-nlohmann::ordered_json PlayBotLevel(engine::World& world, const std::function<void()>& advanceClock, int level,
-                                    bool boosters, bool revives) {
+void GiveBotBoosters(engine::World& world) {
+  SaveStore s(*world.services().store);
+  if (s.GetInt(keys::ShowedTutorial) < 4) s.SetInt(keys::ShowedTutorial, 4);
+  for (const BoosterType type : {BoosterType::undo, BoosterType::hint, BoosterType::shuffle}) {
+    s.SetInt(keys::BoosterCount(type), 3);
+  }
+}
+
+void EnterBotLevel(engine::World& world, const std::function<void()>& advanceClock, int level, bool boosters) {
   SaveStore s(*world.services().store);
   s.SetInt(keys::CurrentLevel, level);
   if (s.GetInt(keys::HighestLevel) < level) s.SetInt(keys::HighestLevel, level);
   s.SetInt(keys::CurrentLevelLostTimes, 0);
-  if (boosters) {
-    if (s.GetInt(keys::ShowedTutorial) < 4) s.SetInt(keys::ShowedTutorial, 4);
-    for (const BoosterType type : {BoosterType::undo, BoosterType::hint, BoosterType::shuffle}) {
-      s.SetInt(keys::BoosterCount(type), 3);
-    }
-  }
+  if (boosters) GiveBotBoosters(world);
   world.LoadScene("GameScene");
   advanceClock();
   world.Step(DriverSession::kFrameSeconds);
+}
+
+nlohmann::ordered_json PlayBotLevel(engine::World& world, const std::function<void()>& advanceClock, int level,
+                                    bool boosters, bool revives) {
+  EnterBotLevel(world, advanceClock, level, boosters);
+  return PlayEnteredBotLevel(world, advanceClock, level, boosters, revives);
+}
+
+nlohmann::ordered_json PlayEnteredBotLevel(engine::World& world, const std::function<void()>& advanceClock,
+                                           int level, bool boosters, bool revives) {
+  SaveStore s(*world.services().store);
   // The balance just before the level's outcome was decided: what follows
   // is what its end paid.
   int coinsBeforeDecided = s.GetInt(keys::Coins);

@@ -18,4 +18,16 @@ namespace tritile {
 nlohmann::ordered_json PlayBotLevel(engine::World& world, const std::function<void()>& advanceClock, int level,
                                     bool boosters, bool revives);
 
+// The two halves of PlayBotLevel. EnterBotLevel makes `level` the current
+// one (and the highest, if it is beyond), gives the boosters when asked and
+// loads the level scene; PlayEnteredBotLevel plays the level scene that has
+// just loaded, however it was entered (the home scene's start button
+// too), and answers for it as `level`.
+void EnterBotLevel(engine::World& world, const std::function<void()>& advanceClock, int level, bool boosters);
+nlohmann::ordered_json PlayEnteredBotLevel(engine::World& world, const std::function<void()>& advanceClock,
+                                           int level, bool boosters, bool revives);
+// The three boosters unlocked, as for a player who has seen their
+// tutorials, and 3 of each in stock.
+void GiveBotBoosters(engine::World& world);
+
 }  // namespace tritile

@@ -7,10 +7,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/bot/HomeVisitBot.h"
 #include "app/driver/AdCommand.h"
 #include "app/driver/BotLevelPlay.h"
 #include "app/driver/CommandLine.h"
 #include "app/driver/ForkedJobs.h"
+#include "app/driver/HomeSweep.h"
 #include "app/driver/SweepStart.h"
 #include "engine/ApplicationFocus.h"
 #include "engine/DecimalText.h"
@@ -393,6 +395,7 @@ DriverSession::Answer DriverSession::Bot(CommandLine& words) {
   bool boosters = false;
   acceptRevives_ = false;
   bool listLevels = false;
+  bool throughHome = false;
   int jobs = 0;  // none: the levels are played in turn in this process
   std::optional<std::uint64_t> seed;
   while (auto option = words.Next()) {
@@ -410,11 +413,16 @@ DriverSession::Answer DriverSession::Bot(CommandLine& words) {
       }
     } else if (*option == "levels" && mode == "sweep" && !listLevels) {
       listLevels = true;
+    } else if (*option == "home" && mode == "sweep" && !throughHome) {
+      throughHome = true;
     } else {
       throw std::invalid_argument("unexpected text: " + *option);
     }
   }
   ExpectEnd(words);
+  if (throughHome && jobs > 0) {
+    throw std::invalid_argument("a sweep through the home scene plays its levels one after another: no jobs");
+  }
   if (seed) {
     headless_->random.Seed(*seed);
     seed_ = *seed;
@@ -422,6 +430,18 @@ DriverSession::Answer DriverSession::Bot(CommandLine& words) {
   if (mode == "level") {
     ForgetPlayRecords();
     return PlayBotLevel(*world_, [this] { clock_.AdvanceOneFrame(); }, from, boosters, acceptRevives_);
+  }
+  if (throughHome) {
+    // Like every sweep, on services and in a world of its own: the session
+    // is left as it was, but for the lines the levels wrote to its log.
+    const SweepStart start(store(), *headless_, seed_, options_.debug, watcher_);
+    HomeSweep::Played played =
+        HomeSweep::Play(start, from, to, boosters, acceptRevives_, HomeVisitBot::kStuckSeconds);
+    for (const std::string& line : played.log) headless_->log.WriteLine(line);
+    Json answer = SweepAnswer(from, to, boosters, played.levels);
+    answer["home"] = HomeSweep::Summary(played.levels);
+    if (listLevels) answer["levels"] = std::move(played.levels);
+    return answer;
   }
   std::vector<Json> levels = PlaySweep(from, to, boosters, jobs);
   Json answer = SweepAnswer(from, to, boosters, levels);

@@ -30,7 +30,7 @@ std::uint64_t SweepStart::LevelSeed(std::uint64_t seed, int level) {
   return z ^ (z >> 31);
 }
 
-SweepStart::Played SweepStart::Play(int level, bool boosters, bool revives) const {
+std::unique_ptr<platform::HeadlessServices> SweepStart::MakeServices(int level) const {
   // Fresh services hold nothing of an earlier level: no ad loaded or pacing
   // an interstitial, no sound or analytics record, an empty log.
   auto services = std::make_unique<platform::HeadlessServices>(LevelSeed(seed_, level));
@@ -48,7 +48,11 @@ SweepStart::Played SweepStart::Play(int level, bool boosters, bool revives) cons
   services->device.SetOperatingSystem(operatingSystem_);
   services->device.SetInternetReachable(internetReachable_);
   services->ads.SetFills(adsFill_);
+  return services;
+}
 
+SweepStart::Played SweepStart::Play(int level, bool boosters, bool revives) const {
+  std::unique_ptr<platform::HeadlessServices> services = MakeServices(level);
   FrameClock clock(services->clock);
   auto world = DriverWorld::Build(services->services(), debug_, watcher_);
   Played played{PlayBotLevel(*world, [&clock] { clock.AdvanceOneFrame(); }, level, boosters, revives), {}};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ class SweepStart {
 
   // `revives`: a lost level is revived with coins while the balance allows.
   Played Play(int level, bool boosters, bool revives) const;
+
+  // Services holding that start, their random source seeded for `level`.
+  std::unique_ptr<platform::HeadlessServices> MakeServices(int level) const;
+  std::uint64_t seed() const { return seed_; }
+  bool debug() const { return debug_; }
+  const WorldWatcher& watcher() const { return watcher_; }
 
   // The seed of a level's random source: the level-th output of a
   // SplitMix64 sequence started at the sweep's seed, so neighbouring levels
