@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
+#include "HomeSceneFixture.h"
 #include "home/HomeManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "support/ErrorLineGuard.h"
@@ -35,21 +36,7 @@ TEST(HomeManagerLook, StartButtonLookFollowsTheHardAndSuperHardRules) {
   }
 }
 
-class HomeSceneTest : public ::testing::Test {
- protected:
-  platform::HeadlessServices services{3};
-  ::tests::ErrorLineGuard errors{services.log};
-  engine::World world{services.services()};
-
-  void SetUp() override { SetUpGame(world); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      services.clock.Advance(1.0 / 60);
-      world.Step(1.0f / 60);
-    }
-  }
-  SaveStore& save() { return *world.Get<SaveStore>(); }
-};
+using HomeSceneTest = tests_home::HomeSceneFixture;
 
 TEST_F(HomeSceneTest, StartButtonPlaysTheHighestLevelAndDropsAlbumMarks) {
   save().SetInt(keys::HighestLevel, 12);

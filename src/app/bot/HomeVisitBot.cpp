@@ -38,22 +38,6 @@ bool Pressable(const engine::World& world, const engine::GameObject& object) {
 
 }  // namespace
 
-const char* HomeVisitBot::StateName(HomeState state) {
-  switch (state) {
-    case HomeState::origin: return "origin";
-    case HomeState::themeProgress: return "themeProgress";
-    case HomeState::themeUnlock: return "themeUnlock";
-    case HomeState::challengeUnlock: return "challengeUnlock";
-    case HomeState::goldProgress: return "goldProgress";
-    case HomeState::goldUnlock: return "goldUnlock";
-    case HomeState::bgProgress: return "bgProgress";
-    case HomeState::bgJigsaw: return "bgJigsaw";
-    case HomeState::bgUnlock: return "bgUnlock";
-    case HomeState::goldBrickGain: return "goldBrickGain";
-  }
-  return "unknown";
-}
-
 bool HomeVisitBot::MaskUp(const engine::World& world) {
   const engine::GameObject* mask = world.Find(kScreenMaskPath);
   return mask && mask->activeInHierarchy();
@@ -89,7 +73,7 @@ HomeVisitBot::Result HomeVisitBot::Play(engine::World& world, float frameSeconds
   double quietSince = -1;
   while (true) {
     const double now = world.time();
-    result.state = StateName(CurrentState(world));
+    result.state = HomeStateName(CurrentState(world));
     if (world.activeSceneName() != "HomeScene") {
       result.outcome = "error";
       result.error = "the home scene closed during the visit";

@@ -56,7 +56,6 @@ class HomeVisitBot {
   // The flow buttons a finger could press now: shown, interactable, and
   // the first thing a press at their centre reaches.
   static std::vector<engine::GameObject*> PressableFlowButtons(const engine::World& world);
-  static const char* StateName(HomeState state);
 };
 
 }  // namespace tritile
