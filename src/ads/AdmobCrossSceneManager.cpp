@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/RewardVideoRequest.h"
 #include "ads/ZentuvaADs.h"
 #include "analytics/ZentuvaReqDataCoinGet.h"
 #include "analytics/ZentuvaReqDataItemGet.h"
 #include "analytics/ZentuvaSDK.h"
 #include "engine/World.h"
-#include "engine/services/Device.h"
 #include "foundation/GlobalVariables.h"
 #include "foundation/SaveKeys.h"
 #include "foundation/SaveStore.h"
@@ -81,22 +81,8 @@ void AdmobCrossSceneManager::StopContinusClick(engine::Button& button, float sec
   }, seconds);
 }
 
-void AdmobCrossSceneManager::ShowTip(TipsType tip) const {
-  if (tipBannerScript) tipBannerScript->ShowTip(tip);
-}
-
 bool AdmobCrossSceneManager::RequestRewardVideo(RewardType type) {
-  const engine::Device* device = world().services().device;
-  if (!device || !device->IsInternetReachable()) {
-    ShowTip(TipsType::NoNetwork);
-    return false;
-  }
-  ZentuvaADs* ads = ZentuvaADs::Instance(world());
-  if (!ads) return false;
-  if (!ads->checkRewardVideoReady()) ShowTip(TipsType::AdLoading);
-  ads->rewardType = type;
-  ads->showRewardVideoWithAdScene();
-  return true;
+  return tritile::RequestRewardVideo(world(), type, tipBannerScript.get());
 }
 
 void AdmobCrossSceneManager::UnlockCoinPopupX2BtnClicked(engine::Button& button) {

@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/BoosterType.h"
-#include "presentation/localization/TipsType.h"
 
 namespace tritile {
 
@@ -97,7 +96,6 @@ class AdmobCrossSceneManager final : public engine::Component {
   bool HasHook(bool hooked, const char* reward) const;
   // Asks the gateway for a video with the purpose; false when offline.
   bool RequestRewardVideo(RewardType type);
-  void ShowTip(TipsType tip) const;
 
   bool unlockCoinsPaid_ = false;
   int unlockCoinsGranted_ = 0;

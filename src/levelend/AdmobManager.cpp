@@ -4,6 +4,7 @@
 
 #include "ads/InterstitialRun.h"
 #include "ads/ReviveTuning.h"
+#include "ads/RewardVideoRequest.h"
 #include "ads/ZentuvaADs.h"
 #include "analytics/ZentuvaReqDataItemGet.h"
 #include "analytics/ZentuvaSDK.h"
@@ -100,16 +101,7 @@ void AdmobManager::ShowTip(TipsType tip) const {
 }
 
 bool AdmobManager::RequestRewardVideo(RewardType type) {
-  if (!Online()) {
-    ShowTip(TipsType::NoNetwork);
-    return false;
-  }
-  ZentuvaADs* ads = ZentuvaADs::Instance(world());
-  if (!ads) return false;
-  if (!ads->checkRewardVideoReady()) ShowTip(TipsType::AdLoading);
-  ads->rewardType = type;
-  ads->showRewardVideoWithAdScene();
-  return true;
+  return tritile::RequestRewardVideo(world(), type, tipBannerScript.get());
 }
 
 bool AdmobManager::RunHook(const std::function<void()>& hook, const char* reward) const {
