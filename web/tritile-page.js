@@ -166,15 +166,35 @@
     },
   };
 
-  // A press, in the canvas's own 1080 x 1920 pixels.
+  // Where a pointer event lands, in the canvas's own 1080 x 1920 pixels.
+  const canvasPixel = (event) => {
+    const box = canvas.getBoundingClientRect();
+    return [(event.clientX - box.left) * canvas.width / box.width, (event.clientY - box.top) * canvas.height / box.height];
+  };
+
+  // A press; the pointer is then held to the canvas, so a drag that leaves
+  // it goes on scrolling and its release is seen.
   canvas.addEventListener("pointerdown", (event) => {
     event.preventDefault();
     audio.start();
-    const box = canvas.getBoundingClientRect();
-    const x = (event.clientX - box.left) * canvas.width / box.width;
-    const y = (event.clientY - box.top) * canvas.height / box.height;
-    if (Module.calledRun) Module._tritile_press(x, y);
+    if (canvas.setPointerCapture) canvas.setPointerCapture(event.pointerId);
+    if (Module.calledRun) Module._tritile_press(...canvasPixel(event));
   });
+  canvas.addEventListener("pointermove", (event) => {
+    if (event.buttons !== 0 && Module.calledRun) Module._tritile_pointer_move(...canvasPixel(event));
+  });
+  for (const name of ["pointerup", "pointercancel"]) {
+    canvas.addEventListener(name, () => {
+      if (Module.calledRun) Module._tritile_pointer_up();
+    });
+  }
+  // A wheel's turn, in notches away from the player: a line or a page as
+  // the browser counts them, or 100 pixels.
+  canvas.addEventListener("wheel", (event) => {
+    event.preventDefault();
+    const perNotch = event.deltaMode === 1 ? 3 : event.deltaMode === 2 ? 1 : 100;
+    if (Module.calledRun) Module._tritile_wheel(...canvasPixel(event), -event.deltaY / perNotch);
+  }, { passive: false });
 
   // What touch-action cannot stop everywhere: a long press's menu and the
   // pinch gestures of browsers that zoom a page whatever its viewport says.

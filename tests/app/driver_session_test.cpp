@@ -69,6 +69,9 @@ TEST_F(DriverSessionTest, BadCommandsAnswerAnErrorAndChangeNothing) {
       "frames 1 2",
       "scene load NoSuchScene",
       "get Nowhere GameObject.name",
+      "drag Nowhere 100",
+      "drag Nowhere 1.5",
+      "drag Nowhere",
       "store set \"unterminated int 1",
   };
   for (const char* line : bad) {
@@ -212,6 +215,23 @@ TEST_F(DriverSessionTest, LogReturnsOnlyNewLines) {
   ASSERT_EQ(first.size(), 1u);
   EXPECT_NE(first[0].get<std::string>().find("NoSuchScene"), std::string::npos);
   EXPECT_EQ(Run("log")["lines"].size(), 0u);
+}
+
+// A finger dragged up the milestone list moves it by its travel; on the
+// header drawn over the list it moves nothing.
+TEST_F(DriverSessionTest, DragMovesTheListUnderTheFingerAndSaysWhichOne) {
+  Run("store set HighestLevel int 240");
+  Run("scene load HomeScene");
+  Run("tap Canvas/Navigator/MilestoneTab");
+  Run("advance 1");
+  const float before = Run("get Canvas/MilestonePage/ScrollArea ScrollView.verticalPosition")["value"];
+  Json dragged = Run("drag Canvas/MilestonePage/ScrollArea 300");
+  EXPECT_EQ(dragged["scrolled"], "Canvas/MilestonePage/ScrollArea") << dragged.dump();
+  EXPECT_FLOAT_EQ(dragged["verticalPosition"].get<float>(), before + 300);
+  Json onHeader = Run("drag Canvas/MilestonePage/Header -300");
+  EXPECT_TRUE(onHeader["scrolled"].is_null()) << onHeader.dump();
+  EXPECT_FLOAT_EQ(Run("get Canvas/MilestonePage/ScrollArea ScrollView.verticalPosition")["value"].get<float>(),
+                  before + 300);
 }
 
 TEST_F(DriverSessionTest, QuitEndsTheSession) {

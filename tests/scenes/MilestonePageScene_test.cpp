@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/World.h"
+#include "engine/input/PointerInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -146,6 +147,39 @@ TEST_F(MilestonePageSceneTest, ArrowsScrollWithinThePageAndResetReturnsToTheCurr
   EXPECT_TRUE(world.Find("Canvas/MilestonePage/ScrollArea/Content/Card61")->activeSelf());
   world.Find("Canvas/MilestonePage/ResetButton")->GetComponent<engine::Button>()->Click();
   EXPECT_FLOAT_EQ(page.scrollArea->verticalPosition(), home);
+}
+
+// A finger dragged on the list moves it as far as it travels, within the
+// list's ends; on the header drawn over the list, or with a popup over the
+// page, it moves nothing.
+TEST_F(MilestonePageSceneTest, AFingerDraggedOnTheListMovesItAndNothingAboveTheListLetsItThrough) {
+  MilestonePage& page = ShowPage(60);
+  Frames(40);
+  // The day's first visit opens the wheel of the day over everything.
+  GameObject* wheel = world.Find("Canvas/LuckyWheelPopup");
+  ASSERT_TRUE(wheel);
+  wheel->SetActive(false);
+  auto& input = world.System<engine::PointerInput>(engine::FramePhase::Input);
+  const engine::Vec2 onList = engine::PointerInput::CanvasPointOf(*world.Find("Canvas/MilestonePage/ScrollArea"));
+  const engine::Vec2 onHeader = engine::PointerInput::CanvasPointOf(*world.Find("Canvas/MilestonePage/Header"));
+  const float home = page.scrollArea->verticalPosition();
+
+  input.Scroll(onList, 250);
+  Frames(1);
+  EXPECT_FLOAT_EQ(page.scrollArea->verticalPosition(), home + 250);
+  input.Scroll(onHeader, 250);
+  Frames(1);
+  EXPECT_FLOAT_EQ(page.scrollArea->verticalPosition(), home + 250);
+  input.Scroll(onList, -1e6f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(page.scrollArea->verticalPosition(), page.scrollArea->lowest());
+
+  GameObject* shop = world.Find("Canvas/ShopAtHomePopup");
+  ASSERT_TRUE(shop);
+  shop->SetActive(true);
+  input.Scroll(onList, 250);
+  Frames(1);
+  EXPECT_FLOAT_EQ(page.scrollArea->verticalPosition(), page.scrollArea->lowest()) << "the shop covers the page";
 }
 
 TEST_F(MilestonePageSceneTest, NewSceneCardsSpeakThePlayersLanguage) {

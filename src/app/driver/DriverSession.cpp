@@ -20,6 +20,7 @@
 #include "engine/input/PointerInput.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "platform/sqlite/SqliteStore.h"
 
 namespace tritile {
@@ -90,6 +91,7 @@ DriverSession::DriverSession(const Options& options, WorldWatcher watcher)
       {"frames", [this](CommandLine& w) { return Frames(w); }},
       {"tap", [this](CommandLine& w) { return Tap(w); }},
       {"press", [this](CommandLine& w) { return Press(w); }},
+      {"drag", [this](CommandLine& w) { return Drag(w); }},
       {"get", [this](CommandLine& w) { return Get(w); }},
       {"find", [this](CommandLine& w) { return Find(w); }},
       {"dump", [this](CommandLine& w) { return Dump(w); }},
@@ -355,6 +357,25 @@ DriverSession::Answer DriverSession::Tap(CommandLine& words) {
   Json answer = Ok();
   answer["hit"] = std::move(reached);
   answer["outcome"] = kOutcomes[static_cast<int>(hit.outcome)];
+  return answer;
+}
+
+DriverSession::Answer DriverSession::Drag(CommandLine& words) {
+  std::string path = words.Required("path");
+  // Whole canvas units, up positive, like a finger's travel.
+  const auto dy = static_cast<float>(ParseNumber<int>(words.Required("distance"), "distance"));
+  ExpectEnd(words);
+  engine::GameObject& object = Resolve(path);
+  const engine::Vec2 point = engine::PointerInput::CanvasPointOf(object);
+  engine::ScrollView* target = engine::PointerInput::ScrollTarget(*world_, point);
+  // As a finger does it: pressed on the object, then moved up by dy.
+  auto& input = world_->System<engine::PointerInput>(engine::FramePhase::Input);
+  input.Press(point);
+  input.Scroll(point, dy);
+  Step(1);
+  Json answer = Ok();
+  answer["scrolled"] = target ? Json(target->gameObject().Path()) : Json(nullptr);
+  if (target) answer["verticalPosition"] = target->verticalPosition();
   return answer;
 }
 

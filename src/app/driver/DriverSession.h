@@ -71,6 +71,7 @@ class DriverSession {
   Answer Frames(CommandLine& words);
   Answer Tap(CommandLine& words);
   Answer Press(CommandLine& words);
+  Answer Drag(CommandLine& words);
   Answer Get(CommandLine& words);
   Answer Find(CommandLine& words);
   Answer Dump(CommandLine& words);

@@ -71,7 +71,22 @@ void WebGame::Frame(float seconds) {
 }
 
 void WebGame::Press(engine::Vec2 canvasPixel) {
-  pointer_->Press(platform::CanvasSceneRenderer::PixelToCanvas(canvasPixel));
+  const engine::Vec2 point = platform::CanvasSceneRenderer::PixelToCanvas(canvasPixel);
+  pointer_->Press(point);
+  drag_.Down(point);
+}
+
+void WebGame::PointerMove(engine::Vec2 canvasPixel) {
+  if (auto step = drag_.Move(platform::CanvasSceneRenderer::PixelToCanvas(canvasPixel))) {
+    pointer_->Scroll(step->at, step->dy);
+  }
+}
+
+void WebGame::PointerUp() { drag_.Up(); }
+
+void WebGame::Wheel(engine::Vec2 canvasPixel, float notches) {
+  // A turn away from the player shows what lies above, as a drag down does.
+  pointer_->Scroll(platform::CanvasSceneRenderer::PixelToCanvas(canvasPixel), -notches * kUnitsPerNotch);
 }
 
 void WebGame::Focus(bool hasFocus) { engine::ApplicationFocus::Of(*world_).Report(hasFocus); }

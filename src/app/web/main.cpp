@@ -49,6 +49,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tritile_press(float x, float y) {
   if (game) game->Press({x, y});
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void tritile_pointer_move(float x, float y) {
+  if (game) game->PointerMove({x, y});
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void tritile_pointer_up() {
+  if (game) game->PointerUp();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void tritile_wheel(float x, float y, float notches) {
+  if (game) game->Wheel({x, y}, notches);
+}
+
 // The page as the browser tests see it (PageProbe); the caller frees it.
 extern "C" EMSCRIPTEN_KEEPALIVE char* tritile_probe() {
   if (!game) return nullptr;

@@ -1,5 +1,6 @@
 #include "engine/input/PointerInput.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/World.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Modal.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 namespace {
@@ -101,11 +103,54 @@ PointerHit PointerInput::PressNow(World& world, Vec2 canvasPoint) {
   return hit;
 }
 
+ScrollView* PointerInput::ScrollTarget(const World& world, Vec2 canvasPoint) {
+  const Vec2 worldPoint = CanvasToWorld(canvasPoint);
+  // In one pass: the topmost object that catches the point, and the
+  // topmost scroll view whose viewport holds it, with their draw ranks.
+  const GameObject* topCatcher = nullptr;
+  int catcherRank = -1;
+  ScrollView* topView = nullptr;
+  int viewRank = -1;
+  int rank = 0;
+  world.ForEachInDrawOrder([&](GameObject& object) {
+    ++rank;
+    if (object.isDestroying() || !object.WorldRect().Contains(worldPoint)) return;
+    if (CatchesPointer(object)) {
+      topCatcher = &object;
+      catcherRank = rank;
+    }
+    if (auto* view = object.GetComponent<ScrollView>(); view && IsLive(*view)) {
+      topView = view;
+      viewRank = rank;
+    }
+  });
+  // What the point hits lies inside a scroll view: that one moves, unless a
+  // modal between them holds the press.
+  for (const GameObject* o = topCatcher; o; o = o->parent()) {
+    if (auto* view = o->GetComponent<ScrollView>(); view && IsLive(*view)) return view;
+    if (Modal::IsModal(*o)) return nullptr;
+  }
+  // Otherwise only a scroll view drawn above what the point hits.
+  return viewRank > catcherRank ? topView : nullptr;
+}
+
+ScrollView* PointerInput::ScrollNow(World& world, Vec2 canvasPoint, float canvasDy) {
+  ScrollView* view = ScrollTarget(world, canvasPoint);
+  if (!view || canvasDy == 0.0f || !std::isfinite(canvasDy)) return nullptr;
+  // The content's position is in the scroll view's own units.
+  const float scale = view->gameObject().lossyScale().y;
+  if (scale == 0.0f) return nullptr;
+  view->ScrollBy(canvasDy / World::kCanvasUnitsPerWorldUnit / scale);
+  return view;
+}
+
 void PointerInput::Run(World& world, float dt) {
   (void)dt;
   // Presses queued while these are handled wait for the next frame.
   std::vector<Vec2> presses = std::exchange(queue_, {});
   for (Vec2 press : presses) PressNow(world, press);
+  std::vector<PendingScroll> scrolls = std::exchange(scrolls_, {});
+  for (const PendingScroll& scroll : scrolls) ScrollNow(world, scroll.at, scroll.dy);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class ScrollView;
 class World;
 
 // Pointer presses. Get it with world.System<PointerInput>(FramePhase::Input).
@@ -34,12 +35,26 @@ class World;
 // modal swallows it (receiver: the modal). So a popup's full-screen backdrop
 // keeps every press from the board below while it is open, whichever object
 // of the scene was built after it.
+//
+// Scrolls (a drag, a wheel's notch) move a ScrollView: the one nearest
+// above what a press at the gesture's starting point would hit, or, when that
+// point hits nothing drawn above a scroll view, the topmost scroll view whose
+// viewport holds the point. So a popup over a list keeps the list still,
+// while dragging over the list's empty space or its cards moves it.
 class PointerInput : public FrameSystem {
  public:
   void Press(Vec2 canvasPoint) { queue_.push_back(canvasPoint); }
   // Delivers a press at once, outside the frame loop (tests, tools).
   PointerHit PressNow(World& world, Vec2 canvasPoint);
   int pendingPresses() const { return static_cast<int>(queue_.size()); }
+
+  // Content moved by `canvasDy` canvas units (positive: up, as when a finger
+  // drags it up) in the scroll view under `canvasPoint`, in the next frame.
+  void Scroll(Vec2 canvasPoint, float canvasDy) { scrolls_.push_back({canvasPoint, canvasDy}); }
+  // Delivers a scroll at once; the scroll view it moved, if any.
+  ScrollView* ScrollNow(World& world, Vec2 canvasPoint, float canvasDy);
+  // The scroll view a scroll starting at the point would move.
+  static ScrollView* ScrollTarget(const World& world, Vec2 canvasPoint);
 
   // What a press at the point would reach, without delivering it.
   static PointerHit Raycast(const World& world, Vec2 canvasPoint);
@@ -52,7 +67,12 @@ class PointerInput : public FrameSystem {
   void Run(World& world, float dt) override;
 
  private:
+  struct PendingScroll {
+    Vec2 at;
+    float dy = 0.0f;
+  };
   std::vector<Vec2> queue_;
+  std::vector<PendingScroll> scrolls_;
 };
 
 }  // namespace engine

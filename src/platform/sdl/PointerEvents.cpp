@@ -10,6 +10,37 @@ engine::Vec2 PointerEvents::WindowPointToCanvas(engine::Vec2 windowPoint, const 
   return g.letterbox.PixelToCanvas({windowPoint.x * sx, windowPoint.y * sy});
 }
 
+std::optional<engine::Vec2> PointerEvents::MovePoint(const SDL_Event& event, const Geometry& g) {
+  if (event.type == SDL_MOUSEMOTION) {
+    if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK)) return std::nullopt;
+    return WindowPointToCanvas({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}, g);
+  }
+  if (event.type == SDL_FINGERMOTION) {
+    return g.letterbox.PixelToCanvas({event.tfinger.x * static_cast<float>(g.pixelWidth),
+                                      event.tfinger.y * static_cast<float>(g.pixelHeight)});
+  }
+  return std::nullopt;
+}
+
+bool PointerEvents::IsRelease(const SDL_Event& event) {
+  if (event.type == SDL_MOUSEBUTTONUP) {
+    return event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT;
+  }
+  return event.type == SDL_FINGERUP;
+}
+
+std::optional<float> PointerEvents::WheelNotches(const SDL_Event& event) {
+  if (event.type != SDL_MOUSEWHEEL || event.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+  float notches = event.wheel.preciseY;
+#else
+  float notches = static_cast<float>(event.wheel.y);
+#endif
+  if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+  if (notches == 0.0f) return std::nullopt;
+  return notches;
+}
+
 std::optional<engine::Vec2> PointerEvents::PressPoint(const SDL_Event& event, const Geometry& g) {
   engine::Vec2 pixel;
   if (event.type == SDL_MOUSEBUTTONDOWN) {

@@ -26,6 +26,14 @@ class PointerEvents {
   // presses on the bars beside the canvas, and for the mouse events SDL
   // makes up from touches (the touch itself already counted).
   static std::optional<engine::Vec2> PressPoint(const SDL_Event& event, const Geometry& geometry);
+  // Where a held pointer (the left button, a finger) moved to; the point may
+  // lie off the canvas, since a drag goes on beside it.
+  static std::optional<engine::Vec2> MovePoint(const SDL_Event& event, const Geometry& geometry);
+  // The left button or a finger let go.
+  static bool IsRelease(const SDL_Event& event);
+  // A wheel's turn in notches, away from the player positive (as SDL has it
+  // with the device's own direction undone).
+  static std::optional<float> WheelNotches(const SDL_Event& event);
   // A window point (mouse coordinates) on the canvas.
   static engine::Vec2 WindowPointToCanvas(engine::Vec2 windowPoint, const Geometry& geometry);
 };

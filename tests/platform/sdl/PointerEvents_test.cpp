@@ -62,5 +62,46 @@ TEST(PointerEventsTest, FingersComeAsFractionsOfTheWindow) {
   EXPECT_NEAR(p->y, -480, 0.5);
 }
 
+// What makes a drag and a wheel's turn: moves only with the left button or a
+// finger held, releases of those alone, and wheels with the device's own
+// direction undone.
+TEST(PointerEventsTest, HeldMovesReleasesAndWheelTurnsAreTold) {
+  auto g = HighDpiWideWindow();
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 500;
+  motion.motion.y = 450;
+  EXPECT_FALSE(PointerEvents::MovePoint(motion, g)) << "no button held";
+  motion.motion.state = SDL_BUTTON_LMASK;
+  auto held = PointerEvents::MovePoint(motion, g);
+  ASSERT_TRUE(held);
+  EXPECT_NEAR(held->y, 0, 0.5);
+  motion.motion.x = 10;  // over the bar beside the canvas: the drag goes on
+  EXPECT_TRUE(PointerEvents::MovePoint(motion, g));
+  motion.motion.which = SDL_TOUCH_MOUSEID;
+  EXPECT_FALSE(PointerEvents::MovePoint(motion, g)) << "the finger's own event counts";
+
+  SDL_Event up = MouseDown(500, 450);
+  up.type = SDL_MOUSEBUTTONUP;
+  EXPECT_TRUE(PointerEvents::IsRelease(up));
+  up.button.button = SDL_BUTTON_RIGHT;
+  EXPECT_FALSE(PointerEvents::IsRelease(up));
+  SDL_Event fingerUp{};
+  fingerUp.type = SDL_FINGERUP;
+  EXPECT_TRUE(PointerEvents::IsRelease(fingerUp));
+
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = 2;
+  wheel.wheel.preciseY = 2.0f;
+  EXPECT_EQ(PointerEvents::WheelNotches(wheel), 2.0f);
+  wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  EXPECT_EQ(PointerEvents::WheelNotches(wheel), -2.0f);
+  wheel.wheel.y = 0;
+  wheel.wheel.preciseY = 0.0f;
+  EXPECT_FALSE(PointerEvents::WheelNotches(wheel)) << "a sideways turn";
+  EXPECT_FALSE(PointerEvents::WheelNotches(MouseDown(0, 0)));
+}
+
 }  // namespace
 }  // namespace tritile::platform
