@@ -23,6 +23,11 @@ class Graphic : public Component, public Tintable {
 
   // The alpha the player sees: the colour's alpha times the canvas groups'.
   float VisibleAlpha() const;
+  // The colour drawn. A button's own picture greys while the button takes no
+  // presses (a video button in its lock time, a gift already claimed), so a
+  // dead button never looks like a live one; its label and icon keep theirs.
+  Color ShownColor() const;
+  static constexpr float kDisabledShade = 0.6f;
   // Whether a press on this graphic's rectangle stops here: enabled, on an
   // active object, a raycast target, visible and not under a group that
   // lets raycasts through.

@@ -51,7 +51,7 @@ void SceneRenderer::PaintImage(const engine::Image& image, const engine::Affine2
   if (entry && !texture) return;  // a picture that came out empty
 
   const engine::Rect full = FillGeometry::PictureRect(image, entry ? entry->width : 0, entry ? entry->height : 0);
-  SDL_Color color = GeometryPainter::ToSdl(image.color(), alpha);
+  SDL_Color color = GeometryPainter::ToSdl(image.ShownColor(), alpha);
   switch (FillGeometry::RadialFan(image, full, fan_)) {
     case FillGeometry::Radial::Empty:
       return;

@@ -94,7 +94,7 @@ void CanvasSceneRenderer::PaintImage(const engine::Image& image, const engine::A
   const float pixelWidth = size.x * scale.x;
   const float pixelHeight = size.y * scale.y;
   if (pixelWidth < 0.5f || pixelHeight < 0.5f) return;
-  const engine::Color tint = WithAlpha(image.color(), alpha);
+  const engine::Color tint = WithAlpha(image.ShownColor(), alpha);
 
   const TilePicture* tile = nullptr;
   const Uploaded* picture = nullptr;

@@ -9,6 +9,8 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -53,6 +55,28 @@ TEST_F(ButtonTest, HandlersChangingTheListAffectOnlyLaterClicks) {
   EXPECT_THAT(std::exchange(journal, {}), ElementsAre("clear", "second"));
   button.Click();
   EXPECT_THAT(journal, ElementsAre("added"));
+}
+
+// A locked button must not look like a live one: its own picture greys while
+// it takes no presses, keeping its alpha, and comes back when it takes them
+// again; its label keeps its colour.
+TEST_F(ButtonTest, ItsPictureGreysWhileItTakesNoPresses) {
+  Image& picture = undo.AddComponent<Image>("ui/buttonGreen");
+  picture.SetColor({1.0f, 0.5f, 0.25f, 0.8f});
+  GameObject& labelObject = world.CreateObject("Label", &undo);
+  Text& label = labelObject.AddComponent<Text>();
+  EXPECT_EQ(picture.ShownColor(), picture.color());
+
+  button.SetInteractable(false);
+  const float shade = Graphic::kDisabledShade;
+  EXPECT_EQ(picture.ShownColor(), (Color{1.0f * shade, 0.5f * shade, 0.25f * shade, 0.8f}));
+  EXPECT_EQ(label.ShownColor(), label.color());
+  // A button switched off altogether is no button: its picture is plain.
+  button.SetEnabled(false);
+  EXPECT_EQ(picture.ShownColor(), picture.color());
+  button.SetEnabled(true);
+  button.SetInteractable(true);
+  EXPECT_EQ(picture.ShownColor(), picture.color());
 }
 
 TEST_F(ButtonTest, MessageToAGoneTargetIsSkipped) {
