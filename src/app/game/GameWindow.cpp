@@ -22,7 +22,6 @@
 #include "engine/World.h"
 #include "engine/input/PointerInput.h"
 #include "platform/sdl/PngFile.h"
-#include "platform/sdl/PointerGestures.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlSession.h"
@@ -102,7 +101,6 @@ int GameWindow::Run(const LaunchOptions& options) {
   platform::SceneRenderer renderer(window->renderer(), platform::FontSet::System());
   renderer.SetTilePictures(GameWorld::TilePictures());
   auto& pointer = world.System<engine::PointerInput>(engine::FramePhase::Input);
-  platform::PointerGestures gestures;
   engine::ApplicationFocus& focus = engine::ApplicationFocus::Of(world);
   SaveNoticeBanner saveNotice(services.storeMessage(), services.keepsProgress());
 
@@ -134,7 +132,7 @@ int GameWindow::Run(const LaunchOptions& options) {
         if (key == SDLK_F12) screenshot = true;
         if (key == SDLK_q && (event.key.keysym.mod & KMOD_CTRL)) running = false;
       }
-      gestures.Handle(event, geometry, pointer);
+      platform::PointerEvents::Deliver(event, geometry, pointer);
     }
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / ticks), 0.0f, kLongestStep);

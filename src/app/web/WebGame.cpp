@@ -71,22 +71,17 @@ void WebGame::Frame(float seconds) {
 }
 
 void WebGame::Press(engine::Vec2 canvasPixel) {
-  const engine::Vec2 point = platform::CanvasSceneRenderer::PixelToCanvas(canvasPixel);
-  pointer_->Press(point);
-  drag_.Down(point);
+  pointer_->PointerDown(platform::CanvasSceneRenderer::PixelToCanvas(canvasPixel));
 }
 
 void WebGame::PointerMove(engine::Vec2 canvasPixel) {
-  if (auto step = drag_.Move(platform::CanvasSceneRenderer::PixelToCanvas(canvasPixel))) {
-    pointer_->Scroll(step->at, step->dy);
-  }
+  pointer_->PointerMove(platform::CanvasSceneRenderer::PixelToCanvas(canvasPixel));
 }
 
-void WebGame::PointerUp() { drag_.Up(); }
+void WebGame::PointerUp() { pointer_->PointerUp(); }
 
 void WebGame::Wheel(engine::Vec2 canvasPixel, float notches) {
-  // A turn away from the player shows what lies above, as a drag down does.
-  pointer_->Scroll(platform::CanvasSceneRenderer::PixelToCanvas(canvasPixel), -notches * kUnitsPerNotch);
+  pointer_->Wheel(platform::CanvasSceneRenderer::PixelToCanvas(canvasPixel), notches);
 }
 
 void WebGame::Focus(bool hasFocus) { engine::ApplicationFocus::Of(*world_).Report(hasFocus); }

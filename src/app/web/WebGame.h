@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "engine/input/PointerDrag.h"
 #include "app/game/SaveNoticeBanner.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/web/BrowserClock.h"
@@ -34,9 +33,6 @@ class WebGame {
 
   // One animation frame, `seconds` after the last.
   void Frame(float seconds);
-  // Canvas units a wheel's notch scrolls by, as on the desktop.
-  static constexpr float kUnitsPerNotch = 120.0f;
-
   // A press at a pixel of the 1080 x 1920 canvas; then the held pointer's
   // moves (which scroll the list it was pressed on) and its release.
   void Press(engine::Vec2 canvasPixel);
@@ -57,7 +53,6 @@ class WebGame {
   platform::WebAudioMusic music_;
   std::unique_ptr<engine::World> world_;
   engine::PointerInput* pointer_ = nullptr;
-  engine::PointerDrag drag_;
   std::unique_ptr<platform::CanvasSceneRenderer> renderer_;
   SaveNoticeBanner saveNotice_{store_.openingMessage(), store_.keepsProgress()};
 };

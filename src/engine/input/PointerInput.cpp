@@ -144,6 +144,15 @@ ScrollView* PointerInput::ScrollNow(World& world, Vec2 canvasPoint, float canvas
   return view;
 }
 
+void PointerInput::PointerDown(Vec2 canvasPoint) {
+  Press(canvasPoint);
+  drag_.Down(canvasPoint);
+}
+
+void PointerInput::PointerMove(Vec2 canvasPoint) {
+  if (auto step = drag_.Move(canvasPoint)) Scroll(step->at, step->dy);
+}
+
 void PointerInput::Run(World& world, float dt) {
   (void)dt;
   // Presses queued while these are handled wait for the next frame.

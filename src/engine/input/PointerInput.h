@@ -5,6 +5,7 @@
 #include "engine/FrameSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/input/PointerDrag.h"
 #include "engine/input/PointerHit.h"
 
 namespace engine {
@@ -56,6 +57,17 @@ class PointerInput : public FrameSystem {
   // The scroll view a scroll starting at the point would move.
   static ScrollView* ScrollTarget(const World& world, Vec2 canvasPoint);
 
+  // A player's pointer as the window or the page reports it: the press lands
+  // as the pointer goes down, the held pointer's moves then scroll (see
+  // PointerDrag), and each notch of a wheel scrolls kUnitsPerNotch.
+  static constexpr float kUnitsPerNotch = 120.0f;  // a third of a list card
+  void PointerDown(Vec2 canvasPoint);
+  void PointerMove(Vec2 canvasPoint);
+  void PointerUp() { drag_.Up(); }
+  // `notches` away from the player positive: that shows what lies above, as
+  // a drag down does.
+  void Wheel(Vec2 canvasPoint, float notches) { Scroll(canvasPoint, -notches * kUnitsPerNotch); }
+
   // What a press at the point would reach, without delivering it.
   static PointerHit Raycast(const World& world, Vec2 canvasPoint);
   // The canvas point at the centre of the object's rectangle, for tapping
@@ -73,6 +85,7 @@ class PointerInput : public FrameSystem {
   };
   std::vector<Vec2> queue_;
   std::vector<PendingScroll> scrolls_;
+  PointerDrag drag_;
 };
 
 }  // namespace engine

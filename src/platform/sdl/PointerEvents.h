@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/Math.h"
+#include "engine/input/PointerInput.h"
 #include "platform/draw/Letterbox.h"
 
 namespace tritile::platform {
@@ -34,6 +35,9 @@ class PointerEvents {
   // A wheel's turn in notches, away from the player positive (as SDL has it
   // with the device's own direction undone).
   static std::optional<float> WheelNotches(const SDL_Event& event);
+  // Hands the event to the world's pointer: a press, a held move, a
+  // release or a wheel's turn (under the mouse); other events do nothing.
+  static void Deliver(const SDL_Event& event, const Geometry& geometry, engine::PointerInput& pointer);
   // A window point (mouse coordinates) on the canvas.
   static engine::Vec2 WindowPointToCanvas(engine::Vec2 windowPoint, const Geometry& geometry);
 };
