@@ -14,7 +14,6 @@
 #include "foundation/SaveStore.h"
 #include "home/ChallengeTuning.h"
 #include "home/DressUpTuning.h"
-#include "home/HomeNavigater.h"
 #include "home/HomeRun.h"
 #include "home/HomeStateControl.h"
 #include "home/OpenDayCheck.h"
@@ -62,7 +61,6 @@ void HomeManager::WriteFirstStartDefaults() {
 
 void HomeManager::Awake() {
   On("HomeSceneStartButtonClicked", [this] { HomeSceneStartButtonClicked(); });
-  On("BalloonClicked", [this] { BalloonClicked(); });
   // The scene is drawn once before its components start: the counters read
   // the save from that first picture on.
   if (SaveStore* save = world().Get<SaveStore>()) {
@@ -184,10 +182,6 @@ void HomeManager::ShowBalloonEntrance() {
                      save.GetInt(keys::ChallengeCurrentLevel, 1) <= 5);
 }
 
-void HomeManager::BalloonClicked() {
-  if (auto* navigater = gameObject().GetComponent<HomeNavigater>()) navigater->NavigaterClicked(2);
-}
-
 engine::Coroutine HomeManager::OnceEveryDay() {
   co_await engine::Wait(0.4f);
   AdvanceDailyRewardCalendar();
@@ -220,11 +214,6 @@ void HomeManager::SendRetentionLogsAfterDelay() {
 void HomeManager::AdvanceDailyRewardCalendar() {
   DailyRewardCalendar calendar(*world().Get<SaveStore>());
   ShowCalendarStep(calendar.AdvanceToLocalDay(ClockNow::Read(*world().services().clock).local));
-}
-
-void HomeManager::ResetDailyReward(int dayDiff) {
-  DailyRewardCalendar calendar(*world().Get<SaveStore>());
-  ShowCalendarStep(calendar.ResetDailyReward(dayDiff));
 }
 
 void HomeManager::ShowCalendarStep(DayAdvance step) {

@@ -64,15 +64,10 @@ class HomeManager : public engine::Component {
   void SetSuperHardStartBtn();
   void SetGoldBrickSliderLockStatus();
   void ShowBalloonEntrance();
-  void BalloonClicked();
   // Plays "popupOpen" and opens the home lucky wheel for its free spin.
   void OpenDailyRewardLuckyWheel(const std::string& todaysDate);
   void ResetChallengeLevel();
   void SendRetentionLogsAfterDelay();
-  // Steps the daily gift calendar by `dayDiff` local days and shows the
-  // result: the page opens (or waits for the popup sequence to end) on the
-  // next day, the entrance is redrawn in every case.
-  void ResetDailyReward(int dayDiff);
   void HomeSceneStartButtonClicked();
 
   // Which look the start button takes for a highest level.

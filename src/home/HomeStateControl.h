@@ -36,8 +36,7 @@ class HomeStateControl : public engine::Component {
   engine::Handle<HomeGoldBrickStep> goldBrickSlider;
   engine::Handle<UnlockPopupManager> unlockPopupManager;
   engine::Handle<DailyReward> dailyReward;
-  // The challenge tab's spotlight, and what plays it.
-  engine::Handle<engine::GameObject> challengeTabLockSpotlight;
+  // What plays the challenge tab's spotlight and unlock.
   engine::Handle<ChallengeTabUnlockAnim> challengeTabUnlock;
 
   // Sets the state and raises the screen mask over the home page.

@@ -72,7 +72,7 @@ void HomeAfterGameWinPopupsAnim::Update(float dt) {
   const float s = std::min(flightTime_ / kFlightSeconds, 1.0f);
   // A drop: slow to leave, quick to land.
   const float e = s * s;
-  flyingCat->SetPosition({from_.x + (to_.x - from_.x) * e, from_.y + (to_.y - from_.y) * e});
+  flyingCat->SetPosition(engine::Vec2::Lerp(from_, to_, e));
   if (s < 1.0f) return;
   flying_ = false;
   if (flyToMilestone) {

@@ -53,10 +53,7 @@ void BuildHomeFlow(SceneKit& kit, engine::GameObject& canvas, engine::GameObject
   // The challenge tab of the navigator; a scene without it skips the
   // spotlight and only saves the unlock.
   challengeTab.stateControl = state;
-  if (engine::GameObject* spotlight = world.Find("Canvas/Navigator/ChallengeTab/Spotlight")) {
-    challengeTab.spotlight = *spotlight;
-    state.challengeTabLockSpotlight = *spotlight;
-  }
+  if (engine::GameObject* spotlight = world.Find("Canvas/Navigator/ChallengeTab/Spotlight")) challengeTab.spotlight = *spotlight;
   if (engine::GameObject* locked = world.Find("Canvas/Navigator/ChallengeTab/Locked")) challengeTab.lockedLook = *locked;
 
   popups.stateControl = state;

@@ -69,7 +69,7 @@ void BuildHomePageButtons(SceneKit& kit, engine::GameObject& canvas, engine::Gam
 
   engine::Button& balloon = kit.Button("Balloon", page, "home/balloon", "", kBalloonAt, kBalloonSize, {});
   balloon.gameObject().GetComponent<engine::Image>()->SetPreserveAspect(true);
-  balloon.AddMessage(controller, "BalloonClicked");
+  balloon.AddMessage(controller, "OpenChallengeTab");  // the navigator opens the challenge tab
   balloon.gameObject().SetActive(false);
 
   engine::GameObject& slider = kit.Image("GoldBrickSlider", page, "ui/sliderBack", kSliderAt, kSliderSize).gameObject();
