@@ -10,7 +10,6 @@
 #include "piggybank/PiggyEndAnim.h"
 #include "presentation/localization/LabelKeys.h"
 #include "presentation/PiggyBankTuning.h"
-#include "presentation/popups/PopupClips.h"
 #include "presentation/popups/PopupEndAnim.h"
 
 namespace tritile {
@@ -144,10 +143,7 @@ PiggyBankParts BuildPiggyBank(SceneKit& kit, GameObject& canvas, const Hand& han
   bank.piggyBank = popup;
   // It closes as the other popups do: the panel shrinks away, then the
   // whole popup goes.
-  auto& closing = popup.AddComponent<PopupEndAnim>();
-  closing.popup = popup;
-  closing.animator = popup.AddComponent<engine::Animator>(
-      PopupClips::Controller({"PiggyBankPopup", {{"CloseButtonClicked", "PopupEndAnimEvent"}}, ""}));
+  auto& closing = AddClosingAnim(popup, "PiggyBankPopup");
   kit.Localize(kit.Text("Title", box, "Piggy Bank", kTitleAt, kTitleSize, kTitleFont), LabelKeys::piggyBank)
       .SetColor(SceneKit::kPanelInk);
   engine::Button& close = kit.Button("CloseButton", box, "ui/buttonRound", "X", kCloseAt, kCloseSize,

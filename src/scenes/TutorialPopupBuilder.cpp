@@ -3,8 +3,6 @@
 #include <array>
 #include <string>
 
-#include "engine/animation/Animator.h"
-#include "presentation/popups/PopupClips.h"
 #include "presentation/localization/LabelKeys.h"
 #include "presentation/popups/PopupEndAnim.h"
 #include "tutorials/TutorialPictures.h"
@@ -68,10 +66,7 @@ const std::array<TipPopup, Tutorials::kTips> kTipPopups = {{
 template <class End>
 End& ClosingPopup(SceneKit& kit, GameObject& canvas, const std::string& name) {
   GameObject& popup = kit.Popup(name, canvas, kPanelSize, SceneKit::WhileOpen::playPauses);
-  auto& end = popup.AddComponent<End>();
-  end.popup = popup;
-  end.animator = popup.AddComponent<engine::Animator>(
-      PopupClips::Controller({name, {{"CloseButtonClicked", "PopupEndAnimEvent"}}, ""}));
+  auto& end = AddClosingAnim<End>(popup, name);
   GameObject& panel = *popup.FindChild("Panel");
   kit.Localize(kit.Text("Title", panel, "Tutorial", kTitleAt, kTitleSize, kTitleFont), LabelKeys::tutorial)
       .SetColor(SceneKit::kPanelInk);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
@@ -7,6 +9,7 @@
 #include "engine/Handle.h"
 #include "engine/TaskId.h"
 #include "engine/animation/Animator.h"
+#include "presentation/popups/PopupClips.h"
 
 namespace tritile {
 
@@ -71,5 +74,17 @@ class PopupEndAnim : public engine::Component {
   bool closing_ = false;
   engine::TaskId fallback_{};
 };
+
+// Makes `popup` close through the clips named `clipName`: an `End` (a
+// PopupEndAnim or a kind of it) on the popup, with the popup's animator whose
+// close flag shrinks the panel away and then hides the popup.
+template <class End = PopupEndAnim>
+End& AddClosingAnim(engine::GameObject& popup, const std::string& clipName) {
+  auto& end = popup.AddComponent<End>();
+  end.popup = popup;
+  end.animator = popup.AddComponent<engine::Animator>(
+      PopupClips::Controller({clipName, {{"CloseButtonClicked", "PopupEndAnimEvent"}}, ""}));
+  return end;
+}
 
 }  // namespace tritile

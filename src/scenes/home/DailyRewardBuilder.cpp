@@ -6,9 +6,7 @@
 #include "dailyreward/DailyReward.h"
 #include "dailyreward/DailyRewardCalendar.h"
 #include "engine/World.h"
-#include "engine/animation/Animator.h"
 #include "home/HomeManager.h"
-#include "presentation/popups/PopupClips.h"
 #include "presentation/localization/LabelKeys.h"
 #include "presentation/localization/Languages.h"
 #include "scenes/home/DailyRewardDayItems.h"
@@ -66,17 +64,6 @@ constexpr Vec2 kClaimAt{0, -410};
 constexpr Vec2 kClaimSize{360, 100};
 constexpr float kClaimFont = 44;
 
-// Opens with its panel growing in; its close flag shrinks it away and the
-// clip's end hides it.
-engine::Animator& AddClosingClips(GameObject& popup, const std::string& name) {
-  auto& animator =
-      popup.AddComponent<engine::Animator>(PopupClips::Controller({name, {{"CloseButtonClicked", "PopupEndAnimEvent"}}, ""}));
-  auto& end = popup.AddComponent<PopupEndAnim>();
-  end.animator = animator;
-  end.popup = popup;
-  return animator;
-}
-
 engine::Text& InkText(engine::Text& text, engine::Color ink) {
   text.SetColor(ink);
   return text;
@@ -98,7 +85,7 @@ void BuildEntrance(SceneKit& kit, GameObject& parent, DailyReward& daily) {
 
 void BuildPage(SceneKit& kit, GameObject& canvas, DailyReward& daily) {
   GameObject& page = kit.Popup("DailyRewardPage", canvas, kPageSize);
-  AddClosingClips(page, "DailyRewardPage");
+  AddClosingAnim(page, "DailyRewardPage");
   GameObject& panel = *page.FindChild("Panel");
   kit.Localize(InkText(kit.Text("Title", panel, "Daily Gift", kTitleAt, kTitleSize, kTitleFont), SceneKit::kPanelInk),
                LabelKeys::dailyGift);
@@ -135,7 +122,7 @@ GameObject& BuildGiftPart(SceneKit& kit, GameObject& panel, const std::string& n
 
 void BuildGiftPopup(SceneKit& kit, GameObject& canvas, DailyReward& daily, AdmobCrossSceneManager* admob) {
   GameObject& popup = kit.Popup("DailyRewardGiftPopup", canvas, kGiftSize);
-  daily.giftBoxAnimator = AddClosingClips(popup, "DailyRewardGiftPopup");
+  daily.giftBoxAnimator = *AddClosingAnim(popup, "DailyRewardGiftPopup").animator;
   GameObject& panel = *popup.FindChild("Panel");
   kit.Localize(InkText(kit.Text("Title", panel, "Daily Gift", kGiftTitleAt, kTitleSize, kTitleFont),
                        SceneKit::kPanelInk),

@@ -1,10 +1,9 @@
 #include "scenes/home/HomeFlowPopupsBuilder.h"
 
 #include "engine/World.h"
-#include "engine/animation/Animator.h"
 #include "engine/ui/ParticleEffect.h"
 #include "home/unlock/HomeAfterGameWinPopupsAnim.h"
-#include "presentation/popups/PopupClips.h"
+#include "presentation/popups/PopupEndAnim.h"
 #include "presentation/localization/LabelKeys.h"
 #include "scenes/home/UnlockPopupEndAnim.h"
 
@@ -119,11 +118,7 @@ void BuildProgressPopup(SceneKit& kit, GameObject& canvas, UnlockPopupManager& p
 }
 
 UnlockPopupEndAnim& ClosingPopup(GameObject& popup, const char* clipName) {
-  auto& end = popup.AddComponent<UnlockPopupEndAnim>();
-  end.popup = popup;
-  end.animator = popup.AddComponent<engine::Animator>(
-      PopupClips::Controller({clipName, {{"CloseButtonClicked", "PopupEndAnimEvent"}}, ""}));
-  return end;
+  return AddClosingAnim<UnlockPopupEndAnim>(popup, clipName);
 }
 
 void BuildThemePopup(SceneKit& kit, GameObject& canvas, UnlockPopupManager& popups, AdmobCrossSceneManager* cross) {

@@ -1,8 +1,6 @@
 #include "scenes/home/HomeSettingsBuilder.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
-#include "presentation/popups/PopupClips.h"
 #include "presentation/popups/PopupEndAnim.h"
 #include "scenes/SettingsPanelBuilder.h"
 
@@ -33,10 +31,7 @@ SettingsMenu& BuildHomeSettings(SceneKit& kit, GameObject& canvas, GameObject& p
   kit.Image("Gear", button.gameObject(), "ui/settings", {0, 0}, kGearSize);
 
   GameObject& popup = kit.Popup("HomeSettingsPopup", canvas, kPanelSize);
-  auto& closing = popup.AddComponent<PopupEndAnim>();
-  closing.popup = popup;
-  closing.animator = popup.AddComponent<engine::Animator>(
-      PopupClips::Controller({"HomeSettingsPopup", {{"CloseButtonClicked", "PopupEndAnimEvent"}}, ""}));
+  auto& closing = AddClosingAnim(popup, "HomeSettingsPopup");
   menu.popupAnimContainer = popup;
   menu.canvasGroup = popup.AddComponent<engine::CanvasGroup>();
   // The whole popup goes before the store opens: coming back to the game,

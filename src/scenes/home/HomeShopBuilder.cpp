@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "engine/animation/Animator.h"
 #include "home/HomeManager.h"
 #include "presentation/localization/LabelKeys.h"
-#include "presentation/popups/PopupClips.h"
+#include "presentation/popups/PopupEndAnim.h"
 
 namespace tritile {
 namespace {
@@ -61,10 +60,7 @@ constexpr BoosterLine kLines[] = {{"BuyUndoButton", "ui/boosterUndo", BoosterTyp
 void BuildShopPage(SceneKit& kit, GameObject& canvas, ShopAtHome& shop) {
   engine::Handle<ShopAtHome> handle(shop);
   GameObject& popup = kit.Popup("ShopAtHomePopup", canvas, kPanelSize);
-  auto& closing = popup.AddComponent<PopupEndAnim>();
-  closing.popup = popup;
-  closing.animator = popup.AddComponent<engine::Animator>(
-      PopupClips::Controller({"ShopAtHomePopup", {{"CloseButtonClicked", "PopupEndAnimEvent"}}, ""}));
+  auto& closing = AddClosingAnim(popup, "ShopAtHomePopup");
   GameObject& box = *popup.FindChild("Panel");
   kit.Localize(kit.Text("Title", box, "Shop", kTitleAt, kTitleSize, kTitleFont), LabelKeys::shop)
       .SetColor(SceneKit::kPanelInk);
