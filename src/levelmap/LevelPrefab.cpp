@@ -18,11 +18,9 @@ void LevelPrefab::Awake() { On("LevelButtonCliced", [this] { LevelButtonCliced()
 void LevelPrefab::LoadLevelData(int globleLevelID, int localLevelID, int starCount, bool isLocked) {
   thisGlobleLevelID = globleLevelID;
   locked_ = isLocked;
+  // A button that takes no presses is drawn greyed, so the open levels
+  // stand out.
   if (auto* button = gameObject().GetComponent<engine::Button>()) button->SetInteractable(!isLocked);
-  // A locked button is drawn paler, so the open levels stand out.
-  if (auto* image = gameObject().GetComponent<engine::Image>()) {
-    image->SetColor(isLocked ? engine::Color{0.78f, 0.74f, 0.72f, 1} : engine::Color::White());
-  }
   if (isLocked) {
     if (lockImage) lockImage->SetActive(true);
     if (levelNum) levelNum->gameObject().SetActive(false);

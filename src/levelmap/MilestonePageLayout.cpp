@@ -43,8 +43,8 @@ std::vector<MilestonePageLayout::Card> MilestonePageLayout::Cards(const BgDB& db
   return cards;
 }
 
-float MilestonePageLayout::ScrollPosition() const {
-  return static_cast<float>(milestone - 3) * -cardSpacing - 800.0f;
+float MilestonePageLayout::ScrollPositionOf(int milestoneID) {
+  return static_cast<float>(milestoneID - 3) * -cardSpacing - 800.0f;
 }
 
 float MilestonePageLayout::Growth::Frame(float frameSeconds) {

@@ -52,7 +52,10 @@ class MilestonePageLayout {
   // Cards 1 to the last milestone; card 0 (the start) is never changed.
   std::vector<Card> Cards(const BgDB& db) const;
   // The scroll area's vertical position; the reset button goes back to it.
-  float ScrollPosition() const;
+  float ScrollPosition() const { return ScrollPositionOf(milestone); }
+  // The scroll area's position that shows a milestone's card; the page's
+  // scroll bounds are those of the first and the last card.
+  static float ScrollPositionOf(int milestone);
 
   // The bar's height and the indicator's position frame by frame: each
   // frame shows the height reached so far, which then grows by the frame

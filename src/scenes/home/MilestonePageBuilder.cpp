@@ -156,10 +156,7 @@ void BuildMilestonePage(SceneKit& kit, engine::GameObject& canvas, engine::GameO
   // that of the last.
   if (db && db->loaded()) {
     const int last = static_cast<int>(db->milestoneRewards.size()) - 1;
-    const auto position = [](int milestone) {
-      return static_cast<float>(milestone - 3) * -Layout::cardSpacing - 800.0f;
-    };
-    scroll.SetBounds(position(std::max(last, 1)), position(1));
+    scroll.SetBounds(Layout::ScrollPositionOf(std::max(last, 1)), Layout::ScrollPositionOf(1));
   }
   page.scrollArea = scroll;
 
