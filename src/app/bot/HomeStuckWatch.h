@@ -15,19 +15,18 @@ class HomeStuckWatch {
   void Look(bool sequenceRunning, bool maskUp, double now) {
     if (!sequenceRunning || !maskUp) {
       coveredSince_ = -1;
+      stuck_ = false;
       return;
     }
     if (coveredSince_ < 0) coveredSince_ = now;
-    covered_ = now - coveredSince_;
+    stuck_ = now - coveredSince_ >= limit_;
   }
-  bool stuck() const { return coveredSince_ >= 0 && covered_ >= limit_; }
-  // How long the mask has been up over a running sequence, 0 when it is not.
-  double coveredSeconds() const { return coveredSince_ >= 0 ? covered_ : 0; }
+  bool stuck() const { return stuck_; }
 
  private:
   double limit_;
   double coveredSince_ = -1;
-  double covered_ = 0;
+  bool stuck_ = false;
 };
 
 }  // namespace tritile

@@ -92,8 +92,13 @@ HomeVisitBot::Result HomeVisitBot::Play(engine::World& world, float frameSeconds
     // A full-screen ad takes every press; its end comes by itself.
     const engine::AdService* ads = world.services().ads;
     if (!(ads && ads->IsShowingFullScreen())) {
-      const std::vector<engine::GameObject*> buttons = PressableFlowButtons(world);
-      if (buttons.empty() && SequenceOver(world)) {
+      // The buttons are looked for only when they are needed: to tell a
+      // sequence at rest, or for the next press.
+      const bool over = SequenceOver(world);
+      const bool mayPress = now - lastPress >= kPressInterval;
+      const std::vector<engine::GameObject*> buttons =
+          over || mayPress ? PressableFlowButtons(world) : std::vector<engine::GameObject*>{};
+      if (over && buttons.empty()) {
         if (quietSince < 0) quietSince = now;
         if (now - quietSince >= kSettleSeconds) {
           result.outcome = "done";
@@ -102,7 +107,7 @@ HomeVisitBot::Result HomeVisitBot::Play(engine::World& world, float frameSeconds
       } else {
         quietSince = -1;
       }
-      if (!buttons.empty() && now - lastPress >= kPressInterval) {
+      if (mayPress && !buttons.empty()) {
         // When several show (a plain claim beside one that wants an ad),
         // the next press tries the next one, so a button that leads
         // nowhere cannot hold the visit.

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/bot/HomeVisitBot.h"
 #include "app/driver/AdCommand.h"
 #include "app/driver/BotLevelPlay.h"
 #include "app/driver/CommandLine.h"
@@ -393,9 +392,7 @@ DriverSession::Answer DriverSession::Press(CommandLine& words) {
 void DriverSession::ForgetPlayRecords() {
   // Nothing the driver answers reads what was played or reported; kept, it
   // would grow by every level a bot plays.
-  headless_->effects.ClearRecord();
-  headless_->music.ClearRecord();
-  headless_->analytics.ClearRecord();
+  headless_->ClearPlayRecords();
 }
 
 DriverSession::Answer DriverSession::Bot(CommandLine& words) {
@@ -457,7 +454,7 @@ DriverSession::Answer DriverSession::Bot(CommandLine& words) {
     // is left as it was, but for the lines the levels wrote to its log.
     const SweepStart start(store(), *headless_, seed_, options_.debug, watcher_);
     HomeSweep::Played played =
-        HomeSweep::Play(start, from, to, boosters, acceptRevives_, HomeVisitBot::kStuckSeconds);
+        HomeSweep::Play(start, from, to, boosters, acceptRevives_);
     for (const std::string& line : played.log) headless_->log.WriteLine(line);
     Json answer = SweepAnswer(from, to, boosters, played.levels);
     answer["home"] = HomeSweep::Summary(played.levels);

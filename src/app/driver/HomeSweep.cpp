@@ -79,8 +79,7 @@ Json VisitAnswer(const engine::World& world, int level, const HomeVisitBot::Resu
 
 }  // namespace
 
-HomeSweep::Played HomeSweep::Play(const SweepStart& start, int from, int to, bool boosters, bool revives,
-                                  double stuckSeconds) {
+HomeSweep::Played HomeSweep::Play(const SweepStart& start, int from, int to, bool boosters, bool revives) {
   std::unique_ptr<platform::HeadlessServices> services = start.MakeServices(from);
   FrameClock clock(services->clock);
   auto world = DriverWorld::Build(services->services(), start.debug(), start.watcher());
@@ -100,7 +99,7 @@ HomeSweep::Played HomeSweep::Play(const SweepStart& start, int from, int to, boo
     if (answer["result"] == "win") {
       const std::int32_t coinsAtHome = save.GetInt(keys::Coins);
       const HomeVisitBot::Result visit =
-          HomeVisitBot::Play(*world, DriverSession::kFrameSeconds, advance, stuckSeconds);
+          HomeVisitBot::Play(*world, DriverSession::kFrameSeconds, advance);
       Json home = VisitAnswer(*world, level, visit, levelStart, coinsAtHome);
       if (visit.outcome == "done" && level < to) {
         services->random.Seed(SweepStart::LevelSeed(start.seed(), level + 1));
@@ -121,9 +120,7 @@ HomeSweep::Played HomeSweep::Play(const SweepStart& start, int from, int to, boo
     played.levels.push_back(std::move(answer));
     // Kept, the records would grow with every level of the sweep.
     for (std::string& line : services->log.TakeNewLines()) played.log.push_back(std::move(line));
-    services->effects.ClearRecord();
-    services->music.ClearRecord();
-    services->analytics.ClearRecord();
+    services->ClearPlayRecords();
   }
   // The world's components may still write on their way out.
   world.reset();

@@ -31,8 +31,7 @@ class HomeSweep {
     std::vector<std::string> log;
   };
 
-  static Played Play(const SweepStart& start, int from, int to, bool boosters, bool revives,
-                     double stuckSeconds);
+  static Played Play(const SweepStart& start, int from, int to, bool boosters, bool revives);
   // The sweep answer's "home": visits by outcome, the stuck ones with
   // their state, what they unlocked and the milestones they missed.
   static nlohmann::ordered_json Summary(const std::vector<nlohmann::ordered_json>& levels);

@@ -17,4 +17,10 @@ engine::Services HeadlessServices::services() {
   return bundle;
 }
 
+void HeadlessServices::ClearPlayRecords() {
+  effects.ClearRecord();
+  music.ClearRecord();
+  analytics.ClearRecord();
+}
+
 }  // namespace tritile::platform

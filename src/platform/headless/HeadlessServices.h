@@ -30,6 +30,9 @@ class HeadlessServices {
   HeadlessServices& operator=(const HeadlessServices&) = delete;
 
   engine::Services services();
+  // Forgets the sounds, songs and analytics records played so far, which a
+  // long run would otherwise keep growing.
+  void ClearPlayRecords();
 
   MemoryStore store;
   SeededRandom random;
