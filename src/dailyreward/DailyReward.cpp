@@ -158,10 +158,7 @@ void DailyReward::SetGiftPage() {
   }
 }
 
-void DailyReward::RandomPickBoosterType() {
-  gift_ = Calendar().PrepareGift(*world().services().random);
-  if (gift_->booster) dailyRewardBoosterType = *gift_->booster;
-}
+void DailyReward::RandomPickBoosterType() { gift_ = Calendar().PrepareGift(*world().services().random); }
 
 void DailyReward::SetItemStatusDone(engine::GameObject& item) {
   ShowChild(item, kCollectedMark, true);

@@ -15,7 +15,7 @@ namespace tritile {
 namespace {
 constexpr BoosterType kBoosters[] = {BoosterType::undo, BoosterType::hint, BoosterType::shuffle};
 // A player who never had a balance written reads the first start's.
-constexpr int kCoinsFallback = 100;
+constexpr int kCoinsFallback = *keys::Coins.FirstValue();
 }  // namespace
 
 SaveStore& ShopAtHome::save() const { return *world().Get<SaveStore>(); }

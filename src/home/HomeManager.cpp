@@ -64,7 +64,7 @@ void HomeManager::Awake() {
   // The scene is drawn once before its components start: the counters read
   // the save from that first picture on.
   if (SaveStore* save = world().Get<SaveStore>()) {
-    UpdateHomeSceneCoinBulletins(save->GetInt(keys::Coins, 100));
+    UpdateHomeSceneCoinBulletins(save->GetInt(keys::Coins, *keys::Coins.FirstValue()));
     UpdateHomeScenePawCoinBulletins();
   }
 }

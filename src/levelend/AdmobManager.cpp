@@ -206,11 +206,7 @@ void AdmobManager::GameWinDoubleCoinBtnClicked() {
     if (auto* pulse = gameWinDoubleCoinButton->gameObject().GetComponent<engine::Animator>()) pulse->SetEnabled(false);
   }
   if (winPopupScript) winPopupScript->StopMiniGamePointer();
-  ZentuvaADs* ads = ZentuvaADs::Instance(world());
-  if (!ads) return;
-  if (!ads->checkRewardVideoReady()) ShowTip(TipsType::AdLoading);
-  ads->rewardType = RewardType::rv_gamewin_coin;
-  ads->showRewardVideoWithAdScene();
+  RequestRewardVideo(RewardType::rv_gamewin_coin);
 }
 
 void AdmobManager::EarnedReviveReward() {
